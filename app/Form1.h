@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Window.h"
+#include "render/CommandButton.h"
+#include "render/Label.h"
+#include "render/PictureBox.h"
+
+#include <cstdint>
+
+class TextMetrics;
+
+// The one window of the exercise: its controls as they are created, its two module variables,
+// the methods that write its panes and its event handlers. It knows nothing of Qt's widgets:
+// the controls are models that the widgets of MainWindow follow, and tests drive it directly.
+class Form1
+{
+public:
+    Form1(TextMetrics& metrics, ScreenSize screen);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    Window& window() { return m_window; }
+    const Window& window() const { return m_window; }
+    PictureBox& Picture1(int index) { return index == 1 ? m_picture1Item1 : m_picture1Item0; }
+
+    // Module variables.
+    std::int16_t ChargementFini = 0;
+    std::int16_t Etape = 0;
+
+    // Methods.
+    void EcritConsigne(const QString& hypo);
+    void EcritRésumé(const QString& conclusion, const std::int16_t& Reprise);
+    void AfficheTexte(const std::int16_t& Nb);
+
+    // Event handlers.
+    void Form_Load();
+    void Form_Resize();
+    void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void CommandFin_Click();
+    void CommandAgrandir_Click();
+    void CommandRéduire_Click();
+    void Picture1_Click(std::int16_t Index);
+
+    // How many layout passes have run, nested ones included.
+    int layoutPasses() const { return m_layoutPasses; }
+
+private:
+    Window m_window;
+    PictureBox m_picture1Item1;
+    PictureBox m_picture1Item0;
+
+public:
+    // The controls, in creation order.
+    PictureBox PictDonc;
+    PictureBox PictLogo;
+    CommandButton CommandFin;
+    CommandButton CommandAgrandir;
+    CommandButton CommandRéduire;
+    PictureBox PictHypo;
+    Control Figure;
+    Label Label2;
+    Label Label1;
+    // Not among the window's eleven: it shows the step number under Label2, once a step has
+    // been taken.
+    Label LabelNuméro;
+
+private:
+    // The four rules that pull a normal window back onto the screen.
+    void keepOnScreen();
+    void constrainWindow();
+    void layOutLabels(float TaillePolice, float Echelle);
+    void layOutStepNumber(float TaillePolice);
+
+    int m_layoutPasses = 0;
+};

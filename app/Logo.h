@@ -1,0 +1,8 @@
+#pragma once
+
+class PictureBox;
+
+// Draws the logo pane to scale (a line drawing and the mark " kv 2005" under it) and puts it in
+// the lower right, centred between the text panes' right edge and the client area's.
+void layOutLogo(PictureBox& PictLogo, const PictureBox& PictHypo, const PictureBox& PictDonc,
+                float clientWidth, float Echelle);

@@ -1,0 +1,157 @@
+// The layout pass: every resize lays the window out again to the same proportions.
+
+#include "app/Form1.h"
+
+#include "app/Logo.h"
+#include "exercise/Texts.h"
+#include "render/Single.h"
+
+#include <cmath>
+
+namespace
+{
+
+const QString kReferenceLine = QString(66, u'A');
+const QString kLetterA = QStringLiteral("A");
+
+} // namespace
+
+void Form1::keepOnScreen()
+{
+    Window& w = m_window;
+    const ScreenSize& screen = w.Screen();
+    if (sng(w.Left() + w.Width()) > screen.Width)
+        w.setLeft(sng(screen.Width - w.Width()));
+    if (sng(w.Top() + w.Height()) > sng(screen.Height - 15))
+        w.setTop(sng(screen.Height - w.Height() - 15));
+    if (w.Left() < 0)
+        w.setLeft(0);
+    if (w.Top() < 0)
+        w.setTop(0);
+}
+
+// Each assignment to the size runs a nested pass before it returns; every test reads afresh.
+void Form1::constrainWindow()
+{
+    Window& w = m_window;
+    const ScreenSize& screen = w.Screen();
+    if (w.Width() > screen.Width)
+        w.setWidth(screen.Width);
+    if (w.Height() > sng(screen.Height - 15))
+        w.setHeight(sng(screen.Height - 15));
+    if (w.Height() < 3785)
+        w.setHeight(3785);
+    if (w.Width() < 5600)
+        w.setWidth(5600);
+    if (sng(0.75 * w.Width()) < sng(w.Height() + 15.0))
+        w.setHeight(sng(0.75 * w.Width() - 15));
+    if (sng(9.0 / 16.0 * w.Width()) > sng(w.Height() + 15.0))
+        w.setWidth(sng((w.Height() + 15.0) * 16.0 / 9.0));
+    keepOnScreen();
+}
+
+void Form1::Form_Resize()
+{
+    if (m_window.WindowState() == kMinimized || ChargementFini == 0)
+        return;
+    ++m_layoutPasses;
+
+    if (m_window.sizeIsOurs())
+        constrainWindow();
+
+    const Window& w = m_window;
+    const float Echelle = std::min(sng((w.Height() + 15.0) / 7200.0), sng(w.Width() / 8400.0));
+
+    // Step the font down from a size proportional to the window until a reference line and a
+    // reference number of lines fit. The toolkit has no size below its smallest, so a client
+    // area far below the minimum lays out with that one rather than stepping on for ever.
+    double TaillePolice = std::floor(12 * Echelle) * 0.75;
+    for (;;) {
+        TaillePolice -= 0.75;
+        if (TaillePolice < kSmallestFontSize)
+            TaillePolice = kSmallestFontSize;
+        PictHypo.setFontSize(sng(TaillePolice));
+        const bool widthFits = sng(w.ScaleWidth() - 210.0 * Echelle) >
+                               sng(PictHypo.TextWidth(kReferenceLine) + 1440.0 * Echelle);
+        const bool heightFits =
+            sng(270.0 * Echelle + 28.75 * PictHypo.TextHeight(kLetterA)) < w.ScaleHeight();
+        if ((widthFits && heightFits) || TaillePolice <= kSmallestFontSize)
+            break;
+    }
+    PictHypo.setFontSize(sng(TaillePolice));
+    PictDonc.setFontSize(sng(TaillePolice));
+
+    // Window buttons, right to left; their tops never change.
+    CommandFin.setFontSize(sng(std::floor(30 * Echelle) * 0.15));
+    CommandFin.setWidth(sng(144.0 * Echelle));
+    CommandFin.setHeight(sng(135.0 * Echelle));
+    CommandFin.setLeft(sng(w.ScaleWidth() - CommandFin.Width() - 15.0));
+    for (CommandButton* b : {&CommandAgrandir, &CommandRéduire}) {
+        b->setFontSize(CommandFin.FontSize());
+        b->setWidth(CommandFin.Width());
+        b->setHeight(CommandFin.Height());
+    }
+    CommandAgrandir.setLeft(sng(CommandFin.Left() - CommandAgrandir.Width() - 15.0));
+    CommandRéduire.setLeft(sng(CommandAgrandir.Left() - CommandRéduire.Width()));
+
+    // Text panes, sized with the fitted font.
+    PictDonc.setHeight(sng(6.0 * PictDonc.TextHeight(kLetterA)));
+    PictHypo.setHeight(sng(3.9 * PictHypo.TextHeight(kLetterA)));
+    PictHypo.setTop(sng(45.0 * Echelle));
+    PictHypo.setWidth(PictHypo.TextWidth(kReferenceLine));
+    PictHypo.setLeft(sng((w.ScaleWidth() - PictHypo.Width()) / 2.0));
+    PictDonc.setLeft(PictHypo.Left());
+    PictDonc.setWidth(PictHypo.Width());
+    PictDonc.setTop(sng(w.ScaleHeight() - PictDonc.Height() - 30.0 * Echelle));
+
+    // The figure view, working with what it reports back.
+    Figure.setTop(sng(PictHypo.Height() + PictHypo.Top() + 30.0 * Echelle));
+    Figure.setHeight(sng(w.ScaleHeight() - (static_cast<double>(PictHypo.Height()) +
+                                            PictHypo.Top() + PictDonc.Height() + 60.0 * Echelle)));
+    Figure.setWidth(sng(1.5 * Figure.Height()));
+    if (Figure.Width() < PictHypo.Width()) {
+        Figure.setLeft(PictHypo.Left());
+    } else {
+        Figure.setLeft(sng((w.ScaleWidth() - 90.0) - Figure.Width()));
+        if (Figure.Left() > PictHypo.Left())
+            Figure.setLeft(PictHypo.Left());
+    }
+
+    layOutLogo(PictLogo, PictHypo, PictDonc, w.ScaleWidth(), Echelle);
+
+    // The panes were sized with the fitted font; their texts are drawn a little smaller.
+    TaillePolice = TaillePolice * 0.81;
+    PictHypo.setFontSize(sng(TaillePolice));
+    PictDonc.setFontSize(sng(TaillePolice));
+
+    layOutLabels(sng(TaillePolice), Echelle);
+
+    EcritConsigne(constructionText());
+    AfficheTexte(Etape);
+}
+
+void Form1::layOutLabels(float TaillePolice, float Echelle)
+{
+    Label1.setTop(sng(PictHypo.Top() + 90.0 * Echelle));
+    Label1.setFontSize(TaillePolice);
+    Label1.setAutoSize(true);
+    Label1.setAutoSize(false);
+    Label1.setLeft(sng((PictHypo.Left() - Label1.Width()) / 2.0));
+
+    Label2.setTop(sng(PictDonc.Top() + 90.0 * Echelle));
+    Label2.setFontSize(TaillePolice);
+    Label2.setAutoSize(true);
+    Label2.setAutoSize(false);
+    Label2.setLeft(sng((PictDonc.Left() - Label2.Width()) / 2.0));
+
+    layOutStepNumber(TaillePolice);
+}
+
+void Form1::layOutStepNumber(float TaillePolice)
+{
+    LabelNuméro.setTop(sng(Label2.Top() + Label2.Height()));
+    LabelNuméro.setFontSize(TaillePolice);
+    LabelNuméro.setAutoSize(true);
+    LabelNuméro.setAutoSize(false);
+    LabelNuméro.setLeft(sng((PictDonc.Left() - LabelNuméro.Width()) / 2.0));
+}

@@ -1,0 +1,35 @@
+// The three window buttons that stand in for the frame's own, and the pull back onto the screen.
+
+#include "app/Form1.h"
+
+void Form1::CommandFin_Click()
+{
+    m_window.endProgram();
+}
+
+void Form1::CommandAgrandir_Click()
+{
+    const int s = m_window.WindowState();
+    m_window.setWindowState(s == kNormal ? kMaximized : kNormal);
+    CommandAgrandir.setCaption(s == kNormal ? QStringLiteral("2") : QStringLiteral("1"));
+    PictLogo.SetFocus();
+}
+
+void Form1::CommandRéduire_Click()
+{
+    m_window.setWindowState(kMinimized);
+    PictLogo.SetFocus();
+}
+
+void Form1::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
+                           float /*Y*/)
+{
+    if (m_window.WindowState() != kNormal) {
+        CommandAgrandir.setToolTipText(QStringLiteral(" Restaurer "));
+        CommandAgrandir.setCaption(QStringLiteral("2"));
+        return;
+    }
+    keepOnScreen();
+    CommandAgrandir.setToolTipText(QStringLiteral(" Agrandir "));
+    CommandAgrandir.setCaption(QStringLiteral("1"));
+}

@@ -1,0 +1,257 @@
+#include "app/qt/MainWindow.h"
+
+#include "app/qt/FigureViewFactory.h"
+#include "app/qt/WindowButton.h"
+#include "render/Twips.h"
+#include "render/qt/ControlFollower.h"
+#include "render/qt/LabelWidget.h"
+#include "render/qt/PaneWidget.h"
+#include "render/qt/QtColour.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace
+{
+
+ScreenSize primaryScreenTwips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {pixelsToTwips(g.width()), pixelsToTwips(g.height())};
+}
+
+TwipRect toTwips(const QRect& r)
+{
+    return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),
+            pixelsToTwips(r.height())};
+}
+
+int windowStateOf(Qt::WindowStates states)
+{
+    if (states & Qt::WindowMinimized)
+        return kMinimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return kMaximized;
+    return kNormal;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_form(std::make_unique<Form1>(m_faces, primaryScreenTwips()))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brivane (1)"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/brivane.xpm")));
+    setAccessibleName(windowTitle());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(RGB(255, 251, 240)));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    Window& w = m_form->window();
+    const TwipRect created = {w.Left(), w.Top(), w.Width(), w.Height()};
+    resize(twipsToWholePixels(created.width), twipsToWholePixels(created.height));
+    w.setWindowSystem(this);
+    buildWidgets();
+    setTabOrder();
+}
+
+MainWindow::~MainWindow()
+{
+    m_form->window().setWindowSystem(nullptr);
+}
+
+void MainWindow::buildWidgets()
+{
+    Form1& f = *m_form;
+    // In creation order, so that later controls lie above earlier ones.
+    for (int i : {1, 0}) {
+        auto* step = new PaneWidget(f.Picture1(i), m_faces, this);
+        step->setFocusPolicy(Qt::TabFocus);
+        step->setAccessibleName(i == 0 ? QStringLiteral("Suivant") : QStringLiteral("Précédent"));
+        connect(step, &PaneWidget::clicked, this,
+                [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });
+        m_stepButtons[static_cast<std::size_t>(i)] = step;
+    }
+    auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
+    donc->setAccessibleName(QStringLiteral("Observations"));
+    auto* logo = new PaneWidget(f.PictLogo, m_faces, this);
+    logo->setAccessibleName(QStringLiteral("Logo"));
+    logo->setFocusPolicy(Qt::ClickFocus);
+
+    struct ButtonSlot {
+        CommandButton& model;
+        void (Form1::*handler)();
+    };
+    for (const ButtonSlot& b : {ButtonSlot{f.CommandFin, &Form1::CommandFin_Click},
+                                ButtonSlot{f.CommandAgrandir, &Form1::CommandAgrandir_Click},
+                                ButtonSlot{f.CommandRéduire, &Form1::CommandRéduire_Click}}) {
+        auto* button = new WindowButton(b.model, this);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = b.handler] { (m_form.get()->*handler)(); });
+    }
+
+    auto* hypo = new PaneWidget(f.PictHypo, m_faces, this);
+    hypo->setAccessibleName(QStringLiteral("Construction"));
+
+    m_figureView = createFigureView(this);
+    m_figureView->setObjectName(QStringLiteral("Figure"));
+    m_figureFollower = std::make_unique<ControlFollower>(f.Figure, *m_figureView);
+
+    new LabelWidget(f.Label2, m_faces, this);
+    new LabelWidget(f.Label1, m_faces, this);
+    new LabelWidget(f.LabelNuméro, m_faces, this);
+}
+
+void MainWindow::setTabOrder()
+{
+    // The controls that take the keyboard, in the window definition's tab order.
+    QList<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->focusPolicy() & Qt::TabFocus)
+            stops.append(child);
+    }
+    auto tabIndexOf = [this](QWidget* w) {
+        Form1& f = *m_form;
+        const QString name = w->objectName();
+        for (const Control* c : std::initializer_list<const Control*>{
+                 &f.Picture1(1), &f.Picture1(0), &f.PictDonc, &f.PictLogo, &f.CommandFin,
+                 &f.CommandAgrandir, &f.CommandRéduire, &f.PictHypo, &f.Figure, &f.Label2,
+                 &f.Label1}) {
+            if (c->name() == name)
+                return c->TabIndex();
+        }
+        return 100;
+    };
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&](QWidget* a, QWidget* b) { return tabIndexOf(a) < tabIndexOf(b); });
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+TwipRect MainWindow::frameTwips() const
+{
+    return toTwips(frameGeometry());
+}
+
+FrameMargins MainWindow::marginsTwips() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {pixelsToTwips(inner.left() - outer.left()), pixelsToTwips(inner.top() - outer.top()),
+            pixelsToTwips(outer.right() - inner.right()),
+            pixelsToTwips(outer.bottom() - inner.bottom())};
+}
+
+void MainWindow::applyGeometry()
+{
+    const Window& w = m_form->window();
+    if (w.WindowState() != kNormal)
+        return;
+    const FrameMargins& m = w.frameMargins();
+    m_applying = true;
+    move(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()));
+    resize(std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
+           std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+    m_applying = false;
+}
+
+void MainWindow::applyState()
+{
+    const int state = m_form->window().WindowState();
+    m_applying = true;
+    if (!isVisible()) {
+        setWindowState(state == kMaximized   ? Qt::WindowMaximized
+                       : state == kMinimized ? Qt::WindowMinimized
+                                             : Qt::WindowNoState);
+    } else if (state == kMaximized) {
+        showMaximized();
+    } else if (state == kMinimized) {
+        showMinimized();
+    } else {
+        showNormal();
+    }
+    m_applying = false;
+    if (state == kNormal)
+        applyGeometry();
+}
+
+void MainWindow::showWindow()
+{
+    QWidget::show();
+}
+
+void MainWindow::repaintWindow()
+{
+    repaint();
+}
+
+void MainWindow::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    emit programEnded();
+    QCoreApplication::exit(0);
+}
+
+TwipRect MainWindow::maximizedGeometry() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return toTwips(s ? s->availableGeometry() : frameGeometry());
+}
+
+void MainWindow::reportGeometry()
+{
+    if (m_applying)
+        return;
+    m_form->window().systemGeometryChanged(frameTwips(), marginsTwips());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    reportGeometry();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_applying)
+        return;
+    const TwipRect outer = frameTwips();
+    m_form->window().systemMoved(outer.left, outer.top);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_applying)
+        m_form->window().systemStateChanged(windowStateOf(windowState()));
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only moves over the window's own surface, not over one of its controls.
+    const QPoint at = event->position().toPoint();
+    if (childAt(at) == nullptr) {
+        const auto buttons = static_cast<std::int16_t>(event->buttons().toInt() & 0x7);
+        const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 0x7);
+        m_form->Form_MouseMove(buttons, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}

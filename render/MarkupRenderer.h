@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class PictureBox;
+
+// Which pane a text is drawn into; the observation pane also draws ">" and ">=" as slanted signs.
+enum class MarkupPane { Construction, Observation };
+
+// Draws a text of the exercise's in-line markup into a pane, character by character: line breaks
+// between words at the pane's right edge, a decimal comma before digits, subscripts, and the
+// mathematical signs drawn in strokes. With `continueAtCursor` it goes on where the pane's last
+// text stopped; otherwise it clears the pane first. Leaves the pane's font size as it found it.
+void drawMarkup(PictureBox& pane, const QString& text, MarkupPane kind, bool continueAtCursor);

@@ -1,0 +1,8 @@
+#pragma once
+
+// Positions and sizes are single-precision reals: a computed sum or product is rounded to single
+// precision before it is compared or assigned.
+constexpr float sng(double v)
+{
+    return static_cast<float>(v);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/FontSpec.h"
+
+#include <QStringView>
+
+// Measures one line of text, in twips. Implemented over the program's own embedded faces so
+// that every machine measures alike.
+class TextMetrics
+{
+public:
+    virtual ~TextMetrics() = default;
+    // Advance width of a single line (no carriage return in it).
+    virtual float lineWidth(const FontSpec& font, QStringView line) = 0;
+    // Height of one line, line spacing included.
+    virtual float lineHeight(const FontSpec& font) = 0;
+};

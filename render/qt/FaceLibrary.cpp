@@ -1,0 +1,146 @@
+#include "render/qt/FaceLibrary.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace
+{
+
+constexpr float kTwipsPerPoint = 20.0f;
+constexpr float kPixelsPerPoint = 96.0f / 72.0f;
+
+QRawFont loadFace(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    QRawFont probe(data, 1000, QFont::PreferNoHinting);
+    if (!probe.isValid())
+        return {};
+    return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
+}
+
+} // namespace
+
+FaceLibrary::FaceLibrary()
+{
+    const std::array<QString, FaceCount> files = {
+        QStringLiteral(":/fonts/ComicNeue-Regular.otf"),
+        QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
+        QStringLiteral(":/fonts/DejaVuSans.ttf"),
+    };
+    for (int i = 0; i < FaceCount; ++i) {
+        Face& f = m_faces[i];
+        f.design = loadFace(files[i]);
+        if (!f.design.isValid())
+            continue;
+        f.unitsPerEm = static_cast<float>(f.design.unitsPerEm());
+        f.ascent = static_cast<float>(f.design.ascent());
+        f.descent = static_cast<float>(f.design.descent());
+    }
+}
+
+bool FaceLibrary::isComplete() const
+{
+    for (const Face& f : m_faces) {
+        if (!f.design.isValid())
+            return false;
+    }
+    return true;
+}
+
+FaceLibrary::FaceIndex FaceLibrary::faceFor(const QString& name)
+{
+    if (name == u"Comic Sans MS")
+        return ComicNeue;
+    if (name == u"Arial")
+        return LiberationSans;
+    return DejaVuSans;
+}
+
+void FaceLibrary::cache(Face& face, char16_t c)
+{
+    if (face.advances.contains(c))
+        return;
+    const QChar ch(c);
+    QList<quint32> indexes =
+        face.design.isValid() ? face.design.glyphIndexesForString(QString(ch)) : QList<quint32>{};
+    const quint32 glyph = indexes.isEmpty() ? 0 : indexes.front();
+    float advance = 0;
+    if (face.design.isValid() && c != u'\r' && c != u'\n') {
+        const QList<QPointF> a = face.design.advancesForGlyphIndexes(QList<quint32>{glyph});
+        advance = a.isEmpty() ? 0 : static_cast<float>(a.front().x());
+    }
+    face.glyphs.insert(c, glyph);
+    face.advances.insert(c, advance);
+}
+
+float FaceLibrary::lineWidth(const FontSpec& font, QStringView line)
+{
+    Face& f = face(font);
+    double units = 0;
+    for (QChar c : line) {
+        cache(f, c.unicode());
+        units += f.advances.value(c.unicode());
+    }
+    return static_cast<float>(units / f.unitsPerEm * font.size * kTwipsPerPoint);
+}
+
+float FaceLibrary::lineHeight(const FontSpec& font)
+{
+    const Face& f = face(font);
+    return static_cast<float>((f.ascent + f.descent) / f.unitsPerEm * font.size * kTwipsPerPoint);
+}
+
+float FaceLibrary::ascent(const FontSpec& font)
+{
+    const Face& f = face(font);
+    return static_cast<float>(f.ascent / f.unitsPerEm * font.size * kTwipsPerPoint);
+}
+
+void FaceLibrary::drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
+                           QStringView line, const QColor& colour)
+{
+    const FaceIndex index = faceFor(font.face);
+    Face& f = m_faces[index];
+    if (!f.design.isValid() || line.isEmpty())
+        return;
+    const double pixelSize = font.size * kPixelsPerPoint;
+    const double scale = pixelSize / f.unitsPerEm;
+
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(line.size());
+    positions.reserve(line.size());
+    double x = topLeftPx.x();
+    const double baseline = topLeftPx.y() + f.ascent * scale;
+    for (QChar c : line) {
+        cache(f, c.unicode());
+        glyphs.append(f.glyphs.value(c.unicode()));
+        positions.append(QPointF(x, baseline));
+        x += f.advances.value(c.unicode()) * scale;
+    }
+    QGlyphRun run;
+    run.setRawFont(sized(index, pixelSize));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.setPen(colour);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+const QRawFont& FaceLibrary::sized(FaceIndex index, double pixelSize)
+{
+    for (const SizedFace& s : m_sized) {
+        if (s.face == index && s.pixelSize == pixelSize)
+            return s.font;
+    }
+    constexpr std::size_t kKept = 8;
+    if (m_sized.size() == kKept)
+        m_sized.erase(m_sized.begin());
+    QRawFont font = m_faces[index].design;
+    font.setPixelSize(pixelSize);
+    m_sized.push_back({index, pixelSize, std::move(font)});
+    return m_sized.back().font;
+}

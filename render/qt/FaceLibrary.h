@@ -1,0 +1,65 @@
+#pragma once
+
+#include "render/FontSpec.h"
+#include "render/TextMetrics.h"
+
+#include <QHash>
+#include <QRawFont>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QPainter;
+class QColor;
+class QPointF;
+
+// The program's own faces, compiled in, and the one place where the window definition's face
+// names meet them: "Comic Sans MS" is drawn in Comic Neue, "Arial" in Liberation Sans (metric
+// compatible), and anything else, the toolkit's default included, in DejaVu Sans.
+//
+// Text is measured from the faces' design metrics, scaled linearly and unhinted, and drawn
+// glyph by glyph at those same advances, so that what is measured is what is drawn, on every
+// machine and at every pixel density. One point is 20 twips.
+class FaceLibrary final : public TextMetrics
+{
+public:
+    // Needs a QGuiApplication. Throws nothing; a face that can't be read measures as empty.
+    FaceLibrary();
+
+    float lineWidth(const FontSpec& font, QStringView line) override;
+    float lineHeight(const FontSpec& font) override;
+    float ascent(const FontSpec& font);
+
+    // Draws one line with the top of its line box at `topLeftPx` (device-independent pixels).
+    void drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
+                  QStringView line, const QColor& colour);
+
+    bool isComplete() const;
+
+private:
+    struct Face {
+        QRawFont design; // at one pixel per design unit
+        float unitsPerEm = 1000;
+        float ascent = 0;
+        float descent = 0;
+        QHash<char16_t, float> advances; // design units
+        QHash<char16_t, quint32> glyphs;
+    };
+    enum FaceIndex { ComicNeue, LiberationSans, DejaVuSans, FaceCount };
+
+    static FaceIndex faceFor(const QString& name);
+    void cache(Face& face, char16_t c);
+    Face& face(const FontSpec& font) { return m_faces[faceFor(font.face)]; }
+
+    const QRawFont& sized(FaceIndex index, double pixelSize);
+
+    std::array<Face, FaceCount> m_faces;
+    // Faces made ready at the sizes last drawn; a pane draws in two or three sizes at most.
+    struct SizedFace {
+        FaceIndex face;
+        double pixelSize;
+        QRawFont font;
+    };
+    std::vector<SizedFace> m_sized;
+};

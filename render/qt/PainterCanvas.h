@@ -1,0 +1,24 @@
+#pragma once
+
+#include "render/Canvas.h"
+
+class FaceLibrary;
+class QPainter;
+
+// Draws a pane's operations with a QPainter whose units are device-independent pixels.
+class PainterCanvas final : public Canvas
+{
+public:
+    PainterCanvas(QPainter& painter, FaceLibrary& faces);
+
+    void clear(Colour back, float width, float height) override;
+    void text(float x, float top, const QString& text, const FontSpec& font,
+              Colour colour) override;
+    void line(float x1, float y1, float x2, float y2, Colour colour, int widthPx) override;
+    void arc(float cx, float cy, float radius, float start, float end, Colour colour,
+             int widthPx) override;
+
+private:
+    QPainter& m_painter;
+    FaceLibrary& m_faces;
+};

@@ -1,0 +1,113 @@
+#include "render/qt/PaneWidget.h"
+
+#include "render/PictureBox.h"
+#include "render/qt/ControlGeometry.h"
+#include "render/qt/FaceLibrary.h"
+#include "render/qt/PainterCanvas.h"
+#include "render/qt/QtColour.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent)
+    : QWidget(parent), m_pane(pane), m_faces(faces)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(pane.name());
+    m_pane.setObserver(this);
+    geometryChanged();
+    appearanceChanged();
+}
+
+PaneWidget::~PaneWidget()
+{
+    m_pane.setObserver(nullptr);
+}
+
+void PaneWidget::geometryChanged()
+{
+    followGeometry(*this, m_pane);
+}
+
+void PaneWidget::appearanceChanged()
+{
+    followAppearance(*this, m_pane);
+    update();
+}
+
+void PaneWidget::imageChanged()
+{
+    update();
+}
+
+void PaneWidget::focusRequested()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+QString PaneWidget::plainText() const
+{
+    QString text;
+    float lastTop = 0;
+    bool first = true;
+    for (const DrawOp& op : m_pane.image().ops()) {
+        if (op.kind != DrawOp::Kind::Text)
+            continue;
+        // A new line starts lower by most of a line; a subscript by less.
+        const float lineStep = op.font.size * 20.0f * 0.6f;
+        if (!first && op.y1 > lastTop + lineStep && !text.endsWith(u' '))
+            text += u' ';
+        text += op.text;
+        lastTop = op.y1;
+        first = false;
+    }
+    return text.trimmed();
+}
+
+void PaneWidget::renderCache()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize deviceSize = size() * dpr;
+    if (m_cache.size() != deviceSize || m_cache.devicePixelRatio() != dpr)
+        m_cache = QPixmap(deviceSize);
+    m_cache.setDevicePixelRatio(dpr);
+    m_cache.fill(toQColor(m_pane.BackColor()));
+    QPainter painter(&m_cache);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (m_pane.BorderStyle() != 0) {
+        painter.setPen(QColor(Qt::black));
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        painter.translate(1, 1);
+    }
+    PainterCanvas canvas(painter, m_faces);
+    m_pane.image().replay(canvas);
+    m_cachedRevision = m_pane.image().revision();
+
+    const QString text = plainText();
+    if (text != m_accessibleText) {
+        m_accessibleText = text;
+        setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
+    }
+}
+
+void PaneWidget::paintEvent(QPaintEvent*)
+{
+    if (m_cachedRevision != m_pane.image().revision() || m_cache.isNull() ||
+        m_cache.devicePixelRatio() != devicePixelRatioF() ||
+        m_cache.size() != size() * devicePixelRatioF())
+        renderCache();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_cache);
+}
+
+void PaneWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}

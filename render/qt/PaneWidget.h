@@ -1,0 +1,42 @@
+#pragma once
+
+#include "render/Control.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class FaceLibrary;
+class PictureBox;
+
+// Shows a picture box: its persistent image, drawn again at the screen's own pixel density
+// whenever it or the density changes. A click is reported as clicked().
+class PaneWidget final : public QWidget, private ControlObserver
+{
+    Q_OBJECT
+public:
+    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent);
+    ~PaneWidget() override;
+
+    // The text the pane shows, in reading order, for assistive technology.
+    QString plainText() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void geometryChanged() override;
+    void appearanceChanged() override;
+    void imageChanged() override;
+    void focusRequested() override;
+    void renderCache();
+
+    PictureBox& m_pane;
+    FaceLibrary& m_faces;
+    QPixmap m_cache;
+    quint64 m_cachedRevision = ~quint64(0);
+    QString m_accessibleText;
+};
