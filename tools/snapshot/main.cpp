@@ -1,0 +1,122 @@
+// Renders the window offscreen, for a screen of a chosen size, after a few actions, into a PNG.
+//
+//   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--maximized]
+//                    [--step forward|back]...
+
+#include "app/qt/MainWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int width = 1600;
+    int height = 1200;
+    double dpr = 1;
+    QString out;
+    std::vector<std::function<void(MainWindow&)>> actions;
+};
+
+int usage(const char* message)
+{
+    std::fprintf(stderr,
+                 "brivane-snapshot: %s\n"
+                 "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
+                 " [--step forward|back]...\n",
+                 message);
+    return 2;
+}
+
+// Reads the options before Qt starts, since the screen is given to the platform plugin.
+bool parse(int argc, char* argv[], Options& o, const char*& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        const QString value = hasValue ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (arg == u"--screen" && hasValue) {
+            const auto m = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(value);
+            if (!m.hasMatch()) {
+                error = "--screen takes WIDTHxHEIGHT in pixels, e.g. 1600x1200";
+                return false;
+            }
+            o.width = m.captured(1).toInt();
+            o.height = m.captured(2).toInt();
+            ++i;
+        } else if (arg == u"--dpr" && hasValue) {
+            bool ok = false;
+            o.dpr = value.toDouble(&ok);
+            if (!ok || o.dpr < 0.5 || o.dpr > 4) {
+                error = "--dpr takes a pixel ratio from 0.5 to 4";
+                return false;
+            }
+            ++i;
+        } else if (arg == u"--out" && hasValue) {
+            o.out = value;
+            ++i;
+        } else if (arg == u"--maximized") {
+            o.actions.emplace_back([](MainWindow& w) { w.form().CommandAgrandir_Click(); });
+        } else if (arg == u"--step" && hasValue && (value == u"forward" || value == u"back")) {
+            const std::int16_t index = value == u"forward" ? 0 : 1;
+            o.actions.emplace_back([index](MainWindow& w) { w.form().Picture1_Click(index); });
+            ++i;
+        } else {
+            error = "unknown or incomplete option";
+            return false;
+        }
+    }
+    if (o.out.isEmpty()) {
+        error = "--out FILE.png is needed";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Options options;
+    const char* error = nullptr;
+    if (!parse(argc, argv, options, error))
+        return usage(error);
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return usage("cannot make a temporary folder for the screen description");
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return usage("cannot write the screen description");
+    file.write(QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": %1, "height": %2,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
+                   .arg(options.width)
+                   .arg(options.height)
+                   .arg(options.dpr)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    MainWindow window;
+    window.form().Form_Load();
+    QApplication::processEvents();
+    for (const auto& action : options.actions) {
+        action(window);
+        QApplication::processEvents();
+    }
+    if (!window.grab().save(options.out)) {
+        std::fprintf(stderr, "brivane-snapshot: cannot write %s\n", qPrintable(options.out));
+        return 1;
+    }
+    return 0;
+}
