@@ -8,7 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 
 private:

@@ -15,7 +15,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Options {
     int width = 1600;
@@ -43,7 +44,8 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
         const bool hasValue = i + 1 < argc;
         const QString value = hasValue ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         if (arg == u"--screen" && hasValue) {
-            const auto m = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(value);
+            const auto m =
+                QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(value);
             if (!m.hasMatch()) {
                 error = "--screen takes WIDTHxHEIGHT in pixels, e.g. 1600x1200";
                 return false;
@@ -96,13 +98,14 @@ int main(int argc, char* argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return usage("cannot write the screen description");
-    file.write(QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+    file.write(
+        QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
 "screens": [{"name": "snapshot", "x": 0, "y": 0, "width": %1, "height": %2,
 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
-                   .arg(options.width)
-                   .arg(options.height)
-                   .arg(options.dpr)
-                   .toUtf8());
+            .arg(options.width)
+            .arg(options.height)
+            .arg(options.dpr)
+            .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
 
