@@ -1,5 +1,7 @@
 #include "app/qt/MainWindow.h"
+#include "render/qt/PaneAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <cstdio>
@@ -44,6 +46,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     qInstallMessageHandler(nullptr);
 
+    QAccessible::installFactory(paneAccessibleFactory);
     MainWindow window;
     window.form().Form_Load();
     return QApplication::exec();

@@ -76,6 +76,7 @@ void MainWindow::buildWidgets()
     for (int i : {1, 0}) {
         auto* step = new PaneWidget(f.Picture1(i), m_faces, this);
         step->setFocusPolicy(Qt::TabFocus);
+        step->setClickable(true);
         step->setAccessibleName(i == 0 ? QStringLiteral("Suivant") : QStringLiteral("Précédent"));
         connect(step, &PaneWidget::clicked, this,
                 [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });

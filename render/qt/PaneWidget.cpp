@@ -7,6 +7,7 @@
 #include "render/qt/QtColour.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,9 +103,20 @@ void PaneWidget::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_cache);
 }
 
+void PaneWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (m_clickable && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                        event->key() == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void PaneWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (m_clickable && event->button() == Qt::LeftButton) {
         event->accept();
         emit clicked();
         return;

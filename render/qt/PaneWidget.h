@@ -19,6 +19,9 @@ public:
 
     // The text the pane shows, in reading order, for assistive technology.
     QString plainText() const;
+    // A pane that acts as a button: it takes Space and Enter as a click.
+    void setClickable(bool on) { m_clickable = on; }
+    bool isClickable() const { return m_clickable; }
 
 signals:
     void clicked();
@@ -26,6 +29,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void geometryChanged() override;
@@ -39,4 +43,5 @@ private:
     QPixmap m_cache;
     quint64 m_cachedRevision = ~quint64(0);
     QString m_accessibleText;
+    bool m_clickable = false;
 };

@@ -2,9 +2,11 @@
 // widgets follow the window's controls and hand their events to its handlers.
 
 #include "app/qt/MainWindow.h"
+#include "render/qt/PaneAccessible.h"
 #include "render/qt/PaneWidget.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -158,6 +160,40 @@ private slots:
         QApplication::sendEvent(w.get(), &overSurface);
         QCOMPARE(f.window().Left(), 0.0f);
         QCOMPARE(f.CommandAgrandir.ToolTipText(), QStringLiteral(" Agrandir "));
+    }
+
+    void assistiveTechnologyIsToldWhatIsThere()
+    {
+        QAccessible::installFactory(paneAccessibleFactory);
+        auto w = started();
+        QAccessibleInterface* forward = QAccessible::queryAccessibleInterface(
+            child<QWidget>(*w, QStringLiteral("Picture1(0)")));
+        QVERIFY(forward);
+        QCOMPARE(forward->role(), QAccessible::Button);
+        QCOMPARE(forward->text(QAccessible::Name), QStringLiteral("Suivant"));
+        forward->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->form().Etape, std::int16_t(1));
+
+        QAccessibleInterface* hypo =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, QStringLiteral("PictHypo")));
+        QCOMPARE(hypo->role(), QAccessible::StaticText);
+        QVERIFY(hypo->text(QAccessible::Value).contains(QStringLiteral("quadrilatère EFGH")));
+
+        QAccessibleInterface* close =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, QStringLiteral("CommandFin")));
+        QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Quitter"));
+        QCOMPARE(close->text(QAccessible::Description), QStringLiteral(" Quitter "));
+        QAccessible::removeFactory(paneAccessibleFactory);
+    }
+
+    void stepButtonsTakeTheKeyboard()
+    {
+        auto w = started();
+        auto* forward = child<QWidget>(*w, QStringLiteral("Picture1(0)"));
+        QTest::keyClick(forward, Qt::Key_Space);
+        QCOMPARE(w->form().Etape, std::int16_t(1));
+        QTest::keyClick(child<QWidget>(*w, QStringLiteral("PictHypo")), Qt::Key_Space);
+        QCOMPARE(w->form().Etape, std::int16_t(1));
     }
 
     void windowSystemReportingTheSameSizeChangesNothing()
