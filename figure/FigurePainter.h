@@ -1,0 +1,57 @@
+#pragma once
+
+#include "figure/Figure.h"
+#include "figure/FigureGeometry.h"
+#include "figure/NamePlacement.h"
+#include "figure/ViewMapping.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QStaticText>
+
+#include <vector>
+
+class QPainter;
+
+// Draws a computed figure in layers, so that no fill hides a line or a mark: filled polygons,
+// then outlines, then the points' marks, then their names. Line widths, marks and names grow
+// with the view, so the figure reads the same on a laptop and on a whiteboard.
+class FigurePainter
+{
+public:
+    struct Metrics {
+        double line = 1;         // outlines in the default style
+        double colouredLine = 2; // outlines with a colour of their own, like the red EFGH
+        double mark = 2.5;       // radius of a point's mark
+        double thickMark = 4.5;
+        double nameGap = 3; // between a mark and its name
+        int namePixels = 16;
+    };
+    static Metrics metricsFor(QSizeF viewSize);
+
+    // Keeps a reference to `figure`, which must outlive the painter.
+    explicit FigurePainter(const Figure& figure);
+
+    void paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
+               const ViewMapping& mapping);
+
+    static QColor defaultInk() { return QColor(0, 0, 0); }
+
+private:
+    QColor colourOf(const DrawingStyle& style) const;
+    void prepareNames(int pixelSize);
+    void paintPolygon(QPainter& painter, int object, const FigureGeometry& geometry,
+                      const ViewMapping& mapping, bool fill, const Metrics& metrics);
+
+    const Figure& m_figure;
+    NamePlacement m_placement;
+    QPolygonF m_polygon; // reused from one frame to the next
+    QFont m_font;
+    int m_preparedPixels = 0;
+    double m_ascent = 0;
+    std::vector<QStaticText> m_names;
+    std::vector<QRectF> m_inkBoxes; // each name's ink, relative to its baseline origin
+};

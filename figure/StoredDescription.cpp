@@ -1,0 +1,11 @@
+#include "figure/StoredDescription.h"
+
+#include <QFile>
+
+QString storedFigureDescription()
+{
+    QFile file(storedFigureResource.toString());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}

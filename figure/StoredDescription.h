@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The figure of the exercise is compiled into the program from figure/tiling.fig.
+inline constexpr QStringView storedFigureResource = u":/figure/tiling.fig";
+
+// The stored description as text; empty if the resource is missing from the build.
+QString storedFigureDescription();
