@@ -1,13 +1,10 @@
 #include "app/qt/FigureViewFactory.h"
 
-#include <QWidget>
+#include "figure/FigureView.h"
 
 QWidget* createFigureView(QWidget* parent)
 {
-    auto* view = new QWidget(parent);
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(255, 251, 240));
-    view->setPalette(palette);
+    auto* view = new FigureView(FigureViewSettings{}, parent);
+    view->setAccessibleName(QStringLiteral("Figure"));
     return view;
 }

@@ -181,7 +181,9 @@ void MainWindow::applyState()
         showNormal();
     }
     m_applying = false;
-    if (state == kNormal)
+    // A shown window is put back by the window system, which knows the frame it restores to;
+    // its report then runs the layout with the size limits.
+    if (state == kNormal && !isVisible())
         applyGeometry();
 }
 
@@ -226,10 +228,9 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (m_applying)
-        return;
-    const TwipRect outer = frameTwips();
-    m_form->window().systemMoved(outer.left, outer.top);
+    // A window manager that puts its frame around the window moves the client area without
+    // resizing it: the outer size is news all the same.
+    reportGeometry();
 }
 
 void MainWindow::changeEvent(QEvent* event)
