@@ -14,11 +14,6 @@ QPointF normalised(QPointF v)
     return length > 1e-12 ? v / length : QPointF();
 }
 
-double cross(QPointF a, QPointF b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 const QPointF aboveRight = normalised(QPointF(1, 1));
 
 // Enough for any vertex of a tiling; further edges only narrow the choice.
@@ -62,30 +57,33 @@ NamePlacement::NamePlacement(const Figure& figure)
     }
 }
 
-// The direction into the corner the point makes in its first polygon, or null.
+// The direction into the corner the point makes in its first polygon, or null. Inside is
+// told by the even-odd rule, which also holds for reflex corners and crossed polygons.
 QPointF NamePlacement::inside(int point, const Corner& corner, const FigureGeometry& geometry) const
 {
-    const std::vector<int>& polygon = m_polygons[size_t(corner.polygon)];
-    double area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i)
-        area += cross(geometry.position(polygon[i]),
-                      geometry.position(polygon[(i + 1) % polygon.size()]));
-    if (std::abs(area) < 1e-12)
-        return {};
     const QPointF here = geometry.position(point);
-    const QPointF toPrevious = normalised(geometry.position(corner.previous) - here);
-    const QPointF toNext = normalised(geometry.position(corner.next) - here);
-    if (toPrevious.isNull() || toNext.isNull())
+    const QPointF toPrevious = geometry.position(corner.previous) - here;
+    const QPointF toNext = geometry.position(corner.next) - here;
+    const double reach =
+        std::min(std::hypot(toPrevious.x(), toPrevious.y()), std::hypot(toNext.x(), toNext.y()));
+    if (reach < 1e-12)
         return {};
-    const QPointF mean = toPrevious + toNext;
-    if (std::hypot(mean.x(), mean.y()) < 1e-6) {
-        // A straight corner: inside is to the left of the edge for a counter-clockwise run.
-        const QPointF left(-toNext.y(), toNext.x());
-        return area > 0 ? left : -left;
+    QPointF mean = normalised(toPrevious) + normalised(toNext);
+    if (std::hypot(mean.x(), mean.y()) < 1e-6)
+        mean = QPointF(-toNext.y(), toNext.x()); // a straight corner: try across the edge
+    mean = normalised(mean);
+
+    const std::vector<int>& polygon = m_polygons[size_t(corner.polygon)];
+    const QPointF probe = here + mean * (reach * 1e-3);
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const QPointF a = geometry.position(polygon[i]);
+        const QPointF b = geometry.position(polygon[j]);
+        if ((a.y() > probe.y()) != (b.y() > probe.y()) &&
+            probe.x() < a.x() + (probe.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y()))
+            in = !in;
     }
-    // On a convex corner the two edges' mean points inside; on a reflex corner, outside.
-    const double turn = cross(-toPrevious, toNext) * (area > 0 ? 1 : -1);
-    return normalised(turn >= 0 ? mean : -mean);
+    return in ? mean : -mean;
 }
 
 QPointF NamePlacement::direction(int point, const FigureGeometry& geometry) const

@@ -1,0 +1,87 @@
+// A drag step must not touch the heap: recomputing, mapping, catching and placing names.
+// This executable counts every malloc in the process, Qt's containers included.
+
+#include "FigureFixture.h"
+#include "figure/FreePointDrag.h"
+#include "figure/NamePlacement.h"
+#include "figure/ViewMapping.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+}
+
+namespace
+{
+std::atomic<long> heapCalls{0};
+}
+
+extern "C" void* malloc(size_t size)
+{
+    heapCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(size_t count, size_t size)
+{
+    heapCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* pointer, size_t size)
+{
+    heapCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+
+using namespace Qt::StringLiterals;
+
+class TestFigureAllocation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCounterSeesAllocations()
+    {
+        const long before = heapCalls;
+        QList<int> list(1000, 1);
+        std::vector<int> vector(1000, 1);
+        QVERIFY(heapCalls - before >= 2);
+    }
+
+    void aDragStepAllocatesNothing()
+    {
+        const Figure figure = fixture::storedFigure();
+        FigureGeometry geometry(figure);
+        const NamePlacement placement(figure);
+        const QSizeF view(2100, 1400);
+        const int e = fixture::index(figure, u"E"_s);
+        const QRectF bounds = QRectF(QPointF(), view).adjusted(6, 6, -6, -6);
+
+        const long before = heapCalls;
+        double sink = 0;
+        for (int step = 0; step < 100; ++step) {
+            const ViewMapping mapping(figure.frame, view);
+            const QPointF pointer(100 + step, 200 + step / 2.0);
+            FreePointDrag drag;
+            drag.begin(FreePointDrag::pointAt(figure, geometry, mapping,
+                                              mapping.toView(geometry.position(e)), 24),
+                       pointer, geometry, mapping);
+            drag.moveTo(pointer + QPointF(3, 1), bounds, mapping, geometry);
+            for (int i = 0; i < geometry.size(); ++i)
+                sink += placement.direction(i, geometry).x() * 0;
+            geometry.runMemorisedPosition(*figure.memorisedPosition);
+        }
+        QCOMPARE(heapCalls - before, 0L);
+        QVERIFY(sink == 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFigureAllocation)
+#include "tst_figure_allocation.moc"
