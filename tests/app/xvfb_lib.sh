@@ -1,0 +1,67 @@
+# Shared by the tests that run the program on a real X server (Xvfb). Source it.
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Qt wants a private runtime folder; a test gets its own.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
+# Starts Xvfb with a 1600 x 1200 screen on a display it picks itself, and exports DISPLAY.
+start_xvfb() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp >"$number" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
+    [ -s "$number" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -1 "$number")
+    rm -f "$number"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+    fail "Xvfb did not answer on $DISPLAY"
+}
+
+# Waits until the exercise's window exists; its id in $win.
+wait_window() {
+    for _ in $(seq 100); do
+        win=$(xdotool search --name '^Brivane \(1\)$' 2>/dev/null | tail -1)
+        [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | grep -q IsViewable && return
+        sleep 0.1
+    done
+    fail "no window named 'Brivane (1)'"
+}
+
+# The client area: x y width height, on the screen.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$win")
+    echo "$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')" \
+        "$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')" \
+        "$(echo "$info" | sed -n 's/^ *Width: *//p')" \
+        "$(echo "$info" | sed -n 's/^ *Height: *//p')"
+}
+
+# The outer frame, title bar included: x y width height.
+outer_geometry() {
+    local x y w h l r t b
+    read -r x y w h < <(client_geometry)
+    read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *//p' | tr -d ',')
+    : "${l:=0}" "${r:=0}" "${t:=0}" "${b:=0}"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Waits up to 5 s for a command's output to become the expected text.
+wait_for() {
+    local expected=$1; shift
+    for _ in $(seq 50); do [ "$("$@")" = "$expected" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# Clicks a window button: its centre, from the client area's right edge, in pixels. On a
+# 1600 x 1200 screen the buttons are 24 pixels wide: close 13 from the edge, maximize 38,
+# minimize 62.
+click_from_right() {
+    local x y w h
+    read -r x y w h < <(client_geometry)
+    xdotool mousemove $((x + w - $1)) $((y + 13)) click 1
+}
