@@ -1,9 +1,10 @@
 // Renders the window offscreen, for a screen of a chosen size, after a few actions, into a PNG.
 //
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--maximized]
-//                    [--step forward|back]...
+//                    [--step forward|back]... [--drag NAME X Y]... [--reset]
 
 #include "app/qt/MainWindow.h"
+#include "figure/FigureView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,12 +27,17 @@ struct Options {
     std::vector<std::function<void(MainWindow&)>> actions;
 };
 
+FigureView& figureOf(MainWindow& w)
+{
+    return static_cast<FigureView&>(w.figureView());
+}
+
 int usage(const char* message)
 {
     std::fprintf(stderr,
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
-                 " [--step forward|back]...\n",
+                 " [--step forward|back]... [--drag NAME X Y]... [--reset]\n",
                  message);
     return 2;
 }
@@ -70,6 +76,23 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
             const std::int16_t index = value == u"forward" ? 0 : 1;
             o.actions.emplace_back([index](MainWindow& w) { w.form().Picture1_Click(index); });
             ++i;
+        } else if (arg == u"--drag" && i + 3 < argc) {
+            const QString name = value;
+            bool okX = false, okY = false;
+            const double x = QString::fromLocal8Bit(argv[i + 2]).toDouble(&okX);
+            const double y = QString::fromLocal8Bit(argv[i + 3]).toDouble(&okY);
+            if (!okX || !okY) {
+                error = "--drag takes a free point's name and figure coordinates X Y";
+                return false;
+            }
+            o.actions.emplace_back([name, x, y](MainWindow& w) {
+                if (!figureOf(w).moveFreePoint(name, QPointF(x, y)))
+                    std::fprintf(stderr, "brivane-snapshot: %s is not a free point\n",
+                                 qPrintable(name));
+            });
+            i += 3;
+        } else if (arg == u"--reset") {
+            o.actions.emplace_back([](MainWindow& w) { figureOf(w).runMemorisedPosition(); });
         } else {
             error = "unknown or incomplete option";
             return false;
