@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 {
@@ -28,10 +30,55 @@ FigurePainter::FigurePainter(const Figure& figure)
     m_font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                         QStringLiteral("DejaVu Sans")});
     m_font.setStyleHint(QFont::SansSerif);
+
+    // Sides and joints are told apart by colour, then by their points.
+    using Colour = int; // -1: the default ink
+    auto colourKey = [](const DrawingStyle& style) {
+        return style.colour
+                   ? Colour(style.colour->red << 16 | style.colour->green << 8 | style.colour->blue)
+                   : Colour(-1);
+    };
+    auto sideKey = [](int a, int b) { return std::pair(std::min(a, b), std::max(a, b)); };
+    std::set<std::tuple<Colour, int, int>> drawnSides;
+    std::set<std::pair<Colour, int>> drawnJoints;
+    std::set<std::pair<int, int>> outlinedSides;
+
     qsizetype longest = 0;
-    for (const FigureObject& object : figure.objects)
-        longest = std::max(longest, object.construction.parents.size());
+    for (int i = 0; i < figure.objects.size(); ++i) {
+        const FigureObject& object = figure.objects[i];
+        if (object.isPoint() || object.style.hidden || object.style.filled)
+            continue;
+        const QList<int>& vertices = object.construction.parents;
+        const Colour colour = colourKey(object.style);
+        Outline outline;
+        outline.polygon = i;
+        for (qsizetype v = 0; v < vertices.size(); ++v) {
+            const auto [a, b] = sideKey(vertices[v], vertices[(v + 1) % vertices.size()]);
+            outlinedSides.insert({a, b});
+            if (drawnSides.insert({colour, a, b}).second)
+                outline.sides.emplace_back(a, b);
+            if (drawnJoints.insert({colour, vertices[v]}).second)
+                outline.joints.push_back(vertices[v]);
+        }
+        longest = std::max(longest, qsizetype(outline.sides.size()));
+        m_outlines.push_back(std::move(outline));
+    }
+    for (int i = 0; i < figure.objects.size(); ++i) {
+        const FigureObject& object = figure.objects[i];
+        if (object.isPoint() || object.style.hidden || !object.style.filled)
+            continue;
+        const QList<int>& vertices = object.construction.parents;
+        Fill fill;
+        fill.polygon = i;
+        fill.smooth = false;
+        for (qsizetype v = 0; v < vertices.size(); ++v)
+            fill.smooth |=
+                !outlinedSides.contains(sideKey(vertices[v], vertices[(v + 1) % vertices.size()]));
+        longest = std::max(longest, vertices.size());
+        m_fills.push_back(fill);
+    }
     m_polygon.reserve(longest);
+    m_lines.reserve(longest);
 }
 
 QColor FigurePainter::colourOf(const DrawingStyle& style) const
@@ -60,24 +107,38 @@ void FigurePainter::prepareNames(int pixelSize)
     }
 }
 
-void FigurePainter::paintPolygon(QPainter& painter, int object, const FigureGeometry& geometry,
-                                 const ViewMapping& mapping, bool fill, const Metrics& metrics)
+void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
+                              const ViewMapping& mapping)
 {
-    const FigureObject& polygon = m_figure.objects[object];
+    const FigureObject& polygon = m_figure.objects[fill.polygon];
     m_polygon.clear();
     for (int vertex : polygon.construction.parents)
         m_polygon.append(mapping.toView(geometry.position(vertex)));
     const QColor colour = colourOf(polygon.style);
-    if (fill) {
-        // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
-        painter.setPen(QPen(colour, 1.0));
-        painter.setBrush(colour);
-    } else {
-        painter.setPen(QPen(colour, polygon.style.colour ? metrics.colouredLine : metrics.line,
-                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-    }
+    painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
+    // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
+    painter.setPen(fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen));
+    painter.setBrush(colour);
     painter.drawPolygon(m_polygon, Qt::OddEvenFill);
+}
+
+void FigurePainter::paintOutline(QPainter& painter, const Outline& outline,
+                                 const FigureGeometry& geometry, const ViewMapping& mapping,
+                                 const Metrics& metrics)
+{
+    const DrawingStyle& style = m_figure.objects[outline.polygon].style;
+    const QColor colour = colourOf(style);
+    const double width = style.colour ? metrics.colouredLine : metrics.line;
+    m_lines.clear();
+    for (const auto& [a, b] : outline.sides)
+        m_lines.append(
+            QLineF(mapping.toView(geometry.position(a)), mapping.toView(geometry.position(b))));
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLines(m_lines);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (int joint : outline.joints)
+        painter.drawEllipse(mapping.toView(geometry.position(joint)), width / 2, width / 2);
 }
 
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
@@ -88,15 +149,13 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(m_font); // static texts are laid out again unless drawn in their own font
 
+    for (const Fill& fill : m_fills)
+        paintFill(painter, fill, geometry, mapping);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Outline& outline : m_outlines)
+        paintOutline(painter, outline, geometry, mapping, metrics);
+
     const qsizetype count = m_figure.objects.size();
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool fills = pass == 0;
-        for (int i = 0; i < count; ++i) {
-            const FigureObject& object = m_figure.objects[i];
-            if (!object.isPoint() && !object.style.hidden && object.style.filled == fills)
-                paintPolygon(painter, i, geometry, mapping, fills, metrics);
-        }
-    }
 
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {

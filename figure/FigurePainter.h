@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
+#include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -19,6 +21,10 @@ class QPainter;
 // Draws a computed figure in layers, so that no fill hides a line or a mark: filled polygons,
 // then outlines, then the points' marks, then their names. Line widths, marks and names grow
 // with the view, so the figure reads the same on a laptop and on a whiteboard.
+//
+// Painting stays fast at whiteboard sizes: a side shared by two outlines of one colour is drawn
+// once, as a flat-capped line (Qt's quick path) with a disc at each vertex for a round join,
+// and a fill whose every side is outlined afterwards skips antialiasing, which the outline hides.
 class FigurePainter
 {
 public:
@@ -41,14 +47,29 @@ public:
     static QColor defaultInk() { return QColor(0, 0, 0); }
 
 private:
+    struct Fill {
+        int polygon = -1;
+        bool smooth = true; // some side has no outline over it
+    };
+    struct Outline {
+        int polygon = -1;
+        std::vector<std::pair<int, int>> sides; // not already drawn in this colour
+        std::vector<int> joints;
+    };
+
     QColor colourOf(const DrawingStyle& style) const;
     void prepareNames(int pixelSize);
-    void paintPolygon(QPainter& painter, int object, const FigureGeometry& geometry,
-                      const ViewMapping& mapping, bool fill, const Metrics& metrics);
+    void paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
+                   const ViewMapping& mapping);
+    void paintOutline(QPainter& painter, const Outline& outline, const FigureGeometry& geometry,
+                      const ViewMapping& mapping, const Metrics& metrics);
 
     const Figure& m_figure;
     NamePlacement m_placement;
+    std::vector<Fill> m_fills;
+    std::vector<Outline> m_outlines;
     QPolygonF m_polygon; // reused from one frame to the next
+    QList<QLineF> m_lines;
     QFont m_font;
     int m_preparedPixels = 0;
     double m_ascent = 0;
