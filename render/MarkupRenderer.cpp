@@ -75,12 +75,12 @@ private:
         const QString q = probeAt(i);
         if (q == kSpace)
             return;
-        float width = m_pane.TextWidth(q);
         // A widened "=" is drawn wider than its glyph, so in the observation pane a word with one
-        // is tested against the width it will take.
-        if (m_kind == MarkupPane::Observation && q.contains(u'='))
-            width = sng(width + 2.16 * m_pane.TextWidth(kSpace));
-        if (sng(width + m_pane.CurrentX()) > m_pane.ScaleWidth())
+        // is tested against the width it will take. The sum is rounded once, as a whole.
+        const double widening = m_kind == MarkupPane::Observation && q.contains(u'=')
+                                    ? 2.16 * m_pane.TextWidth(kSpace)
+                                    : 0.0;
+        if (sng(widening + m_pane.CurrentX() + m_pane.TextWidth(q)) > m_pane.ScaleWidth())
             m_pane.Print();
     }
 
@@ -208,7 +208,7 @@ private:
             m_pane.setCurrentY(sng(m_pane.CurrentY() + h / 6.0));
             m_pane.LineToStep(u, sng(-h / 4.0));
         }
-        m_pane.setCurrentX(sng(x1 + u + a));
+        m_pane.setCurrentX(sng(static_cast<double>(x1) + u + a));
         m_pane.setCurrentY(y);
         return orEqual;
     }
