@@ -9,6 +9,7 @@ enum class MarkupPane { Construction, Observation };
 
 // Draws a text of the exercise's in-line markup into a pane, character by character: line breaks
 // between words at the pane's right edge, a decimal comma before digits, subscripts, and the
-// mathematical signs drawn in strokes. With `continueAtCursor` it goes on where the pane's last
-// text stopped; otherwise it clears the pane first. Leaves the pane's font size as it found it.
+// mathematical signs drawn in strokes. The construction pane is always cleared first; the
+// observation pane too, unless `continueAtCursor`, when it goes on where its last text stopped.
+// Leaves the pane's font size as it found it.
 void drawMarkup(PictureBox& pane, const QString& text, MarkupPane kind, bool continueAtCursor);
