@@ -8,6 +8,19 @@
 #include <set>
 #include <tuple>
 
+namespace
+{
+
+// A figure may run off to infinity (a chain of doublings does); whatever lies that far out
+// is not drawn rather than handed to the rasteriser.
+bool drawable(QPointF p)
+{
+    constexpr double far = 1e9;
+    return std::abs(p.x()) < far && std::abs(p.y()) < far; // false for NaN too
+}
+
+} // namespace
+
 FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 {
     // Sizes are for a view 450 pixels high and follow its shorter side within limits.
@@ -112,8 +125,12 @@ void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureG
 {
     const FigureObject& polygon = m_figure.objects[fill.polygon];
     m_polygon.clear();
-    for (int vertex : polygon.construction.parents)
-        m_polygon.append(mapping.toView(geometry.position(vertex)));
+    for (int vertex : polygon.construction.parents) {
+        const QPointF p = mapping.toView(geometry.position(vertex));
+        if (!drawable(p))
+            return;
+        m_polygon.append(p);
+    }
     const QColor colour = colourOf(polygon.style);
     painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
     // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
@@ -137,8 +154,11 @@ void FigurePainter::paintOutline(QPainter& painter, const Outline& outline,
     painter.drawLines(m_lines);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    for (int joint : outline.joints)
-        painter.drawEllipse(mapping.toView(geometry.position(joint)), width / 2, width / 2);
+    for (int joint : outline.joints) {
+        const QPointF p = mapping.toView(geometry.position(joint));
+        if (drawable(p))
+            painter.drawEllipse(p, width / 2, width / 2);
+    }
 }
 
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
@@ -163,8 +183,11 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         if (!object.isPoint() || object.style.hidden)
             continue;
         const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
+        const QPointF p = mapping.toView(geometry.position(i));
+        if (!drawable(p))
+            continue;
         painter.setBrush(colourOf(object.style));
-        painter.drawEllipse(mapping.toView(geometry.position(i)), radius, radius);
+        painter.drawEllipse(p, radius, radius);
     }
 
     for (int i = 0; i < count; ++i) {
@@ -172,6 +195,8 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         if (!object.isPoint() || object.style.hidden)
             continue;
         const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
+        if (!drawable(mapping.toView(geometry.position(i))))
+            continue;
         const QPointF up = m_placement.direction(i, geometry);
         const QPointF d(up.x(), -up.y()); // view y grows downwards
         const QPointF anchor =

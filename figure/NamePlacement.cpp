@@ -18,6 +18,9 @@ const QPointF aboveRight = normalised(QPointF(1, 1));
 
 // Enough for any vertex of a tiling; further edges only narrow the choice.
 constexpr size_t maxEdges = 16;
+// The even-odd test costs a pass over the polygon for each of its points; past this size the
+// corner is taken as convex, which keeps a huge polygon from stalling every repaint.
+constexpr size_t maxTestedVertices = 64;
 
 } // namespace
 
@@ -74,6 +77,8 @@ QPointF NamePlacement::inside(int point, const Corner& corner, const FigureGeome
     mean = normalised(mean);
 
     const std::vector<int>& polygon = m_polygons[size_t(corner.polygon)];
+    if (polygon.size() > maxTestedVertices)
+        return mean;
     const QPointF probe = here + mean * (reach * 1e-3);
     bool in = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {

@@ -331,6 +331,28 @@ private slots:
         QVERIFY(inkAround(image, QPoint(450, 300), 200) > 100); // the message is drawn
     }
 
+    void aFigureRunningOffToInfinityStillPaints()
+    {
+        // Each point doubles the last: after a thousand or so they are infinite.
+        QStringList lines = {u"O point libre"_s, u"   Objet libre O, paramètres: 0, 0"_s,
+                             u"q0000 point libre"_s,
+                             u"   Objet libre q0000, paramètres: 0.5, 0.25"_s};
+        const auto q = [](int i) { return u"q%1"_s.arg(i, 4, 10, QChar(u'0')); };
+        for (int i = 1; i <= 1100; ++i)
+            lines.append(q(i) + u" image de "_s + q(i - 1) +
+                         u" par la translation de vecteur vec(O,"_s + q(i - 1) + u")"_s);
+        lines.append(u"t polygone Oq0000q1100"_s);
+        lines.append(u"u polygone Oq0000q0001"_s);
+        FigureViewSettings settings;
+        settings.textedelafigure = description(lines);
+        Viewed v(settings);
+        QVERIFY(!v.view.readError());
+        QVERIFY(std::isinf(v.view.pointPosition(u"q1100"_s)->x()));
+        QVERIFY(inkAround(v.image(), v.at(u"q0000"_s).toPoint(), 20) > 0);
+        drag(&v.view, v.at(u"q0000"_s), QPointF(10, 10));
+        QVERIFY(fixture::near(v.at(u"q0000"_s), QPointF(10, 10), 1e-9));
+    }
+
     void onlyFreePointsAreMovedByName_data()
     {
         QTest::addColumn<QString>("name");
