@@ -1,0 +1,295 @@
+#pragma once
+
+// What the window tests share: the embedded faces behind a recorder, a window system that does
+// what it is told and writes it down, and a way to see the whole window at once.
+
+#include "app/Form1.h"
+#include "render/TextMetrics.h"
+#include "render/qt/FaceLibrary.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+// Measures with the program's own faces and remembers every font it was asked to measure in.
+class RecordingMetrics final : public TextMetrics
+{
+public:
+    float lineWidth(const FontSpec& font, QStringView line) override
+    {
+        asked.push_back(font);
+        return faces.lineWidth(font, line);
+    }
+    float lineHeight(const FontSpec& font) override
+    {
+        asked.push_back(font);
+        return faces.lineHeight(font);
+    }
+
+    // The sizes asked for in one face, each once, in the order first asked.
+    std::vector<float> sizesIn(const QString& face) const
+    {
+        std::vector<float> sizes;
+        for (const FontSpec& f : asked) {
+            if (f.face == face && (sizes.empty() || sizes.back() != f.size))
+                sizes.push_back(f.size);
+        }
+        return sizes;
+    }
+
+    FaceLibrary faces;
+    std::vector<FontSpec> asked;
+};
+
+// A window system that takes every geometry it is given and maximizes to a rectangle of the
+// test's choosing. Each call is written down with the window as it stood at that moment.
+class FakeWindowSystem final : public WindowSystem
+{
+public:
+    FakeWindowSystem(Form1& form, TwipRect maximized) : m_form(form), maximized(maximized) {}
+
+    void applyGeometry() override { log(QStringLiteral("geometry")); }
+    void applyState() override { log(QStringLiteral("state")); }
+    void showWindow() override { log(QStringLiteral("show")); }
+    void repaintWindow() override { log(QStringLiteral("repaint")); }
+    void endProgram() override { log(QStringLiteral("end")); }
+    TwipRect maximizedGeometry() const override { return maximized; }
+
+    struct Call {
+        QString what;
+        TwipRect window;
+        int state;
+        int layoutPasses;
+        std::int16_t chargementFini;
+        std::int16_t etape;
+    };
+    std::vector<Call> calls;
+    std::function<void(const Call&)> onCall;
+
+private:
+    void log(const QString& what)
+    {
+        const Window& w = m_form.window();
+        calls.push_back({what,
+                         {w.Left(), w.Top(), w.Width(), w.Height()},
+                         w.WindowState(),
+                         m_form.layoutPasses(),
+                         m_form.ChargementFini,
+                         m_form.Etape});
+        if (onCall)
+            onCall(calls.back());
+    }
+
+    Form1& m_form;
+
+public:
+    TwipRect maximized;
+};
+
+// Counts what happens to one control: notifications, focus requests, and how often its image was
+// cleared.
+class ControlProbe final : public ControlObserver
+{
+public:
+    explicit ControlProbe(Control& control) : m_control(control) { control.setObserver(this); }
+    explicit ControlProbe(PictureBox& pane) : m_control(pane), m_pane(&pane)
+    {
+        pane.setObserver(this);
+    }
+    ~ControlProbe() override { m_control.setObserver(nullptr); }
+    ControlProbe(const ControlProbe&) = delete;
+    ControlProbe& operator=(const ControlProbe&) = delete;
+
+    void geometryChanged() override
+    {
+        ++geometry;
+        changed();
+    }
+    void appearanceChanged() override
+    {
+        ++appearance;
+        changed();
+    }
+    void imageChanged() override
+    {
+        ++image;
+        // A clear leaves the image holding that one operation.
+        if (m_pane && m_pane->image().ops().size() == 1 &&
+            m_pane->image().ops().front().kind == DrawOp::Kind::Clear)
+            ++clears;
+        changed();
+    }
+    void focusRequested() override
+    {
+        ++focus;
+        changed();
+    }
+    int total() const { return geometry + appearance + image + focus; }
+
+    int geometry = 0;
+    int appearance = 0;
+    int image = 0;
+    int clears = 0;
+    int focus = 0;
+    // Called after every notification, with the count already up.
+    std::function<void()> onChange;
+
+private:
+    void changed()
+    {
+        if (onChange)
+            onChange();
+    }
+
+    Control& m_control;
+    const PictureBox* m_pane = nullptr;
+};
+
+// A probe on every control of the window.
+struct FormProbes {
+    explicit FormProbes(Form1& form)
+        : step1(form.Picture1(1)), step0(form.Picture1(0)), donc(form.PictDonc),
+          logo(form.PictLogo), fin(form.CommandFin), agrandir(form.CommandAgrandir),
+          reduire(form.CommandRéduire), hypo(form.PictHypo), figure(form.Figure),
+          label2(form.Label2), label1(form.Label1), numero(form.LabelNuméro)
+    {
+    }
+    std::vector<const ControlProbe*> all() const
+    {
+        return {&step1,   &step0, &donc,   &logo,   &fin,    &agrandir,
+                &reduire, &hypo,  &figure, &label2, &label1, &numero};
+    }
+    int total() const
+    {
+        int n = 0;
+        for (const ControlProbe* p : all())
+            n += p->total();
+        return n;
+    }
+
+    ControlProbe step1, step0, donc, logo, fin, agrandir, reduire, hypo, figure, label2, label1,
+        numero;
+};
+
+Q_DECLARE_METATYPE(ScreenSize)
+Q_DECLARE_METATYPE(TwipRect)
+Q_DECLARE_METATYPE(FrameMargins)
+
+// Lets QCOMPARE show a font that differs.
+inline char* toString(const FontSpec& f)
+{
+    return QTest::toString(QStringLiteral("'%1' %2pt").arg(f.face).arg(f.size));
+}
+
+inline const QString kComicSans = QStringLiteral("Comic Sans MS");
+inline const QString kArial = QStringLiteral("Arial");
+
+// Screens in twips, 15 to the pixel.
+inline constexpr ScreenSize kScreen4by3{24000, 18000};  // 1600 x 1200
+inline constexpr ScreenSize kScreen16by9{28800, 16200}; // 1920 x 1080
+inline constexpr ScreenSize kScreen5by4{19200, 15360};  // 1280 x 1024
+inline constexpr ScreenSize kScreenWide{38400, 16200};  // 2560 x 1080
+inline constexpr ScreenSize kScreen1024{15360, 11520};  // 1024 x 768
+
+// Puts the window at the given place and size (and frame) without running a pass, as start-up
+// leaves it: loading finished, question 1 shown. The next size change runs the layout.
+inline void placeWindow(Form1& form, TwipRect outer, FrameMargins frame = {})
+{
+    form.ChargementFini = 0;
+    Window& w = form.window();
+    w.setLeft(outer.left);
+    w.setTop(outer.top);
+    w.setWidth(outer.width);
+    w.setHeight(outer.height);
+    w.systemGeometryChanged(outer, frame);
+    form.ChargementFini = 1;
+    form.Etape = -1;
+}
+
+// The scale factor a pass derives from the window's outer size.
+inline float scaleOf(const Window& w)
+{
+    return std::min(static_cast<float>((w.Height() + 15.0) / 7200.0),
+                    static_cast<float>(w.Width() / 8400.0));
+}
+
+inline QString rectText(float l, float t, float w, float h)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(l).arg(t).arg(w).arg(h);
+}
+
+inline QString describeOps(const DisplayList& image)
+{
+    QStringList out;
+    for (const DrawOp& op : image.ops()) {
+        QStringList fields{QString::number(int(op.kind))};
+        for (float v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end, op.font.size})
+            fields << QString::number(v);
+        fields << op.text << op.font.face << QString::number(op.colour, 16)
+               << QString::number(op.widthPx);
+        out << fields.join(u' ');
+    }
+    return out.join(u'|');
+}
+
+// Everything a user could see of the window: its frame and state, and every control's place,
+// size, visibility, tooltip, caption and font; with `images`, what each pane holds as well.
+inline QStringList describe(Form1& form, bool images = true)
+{
+    QStringList out;
+    const Window& w = form.window();
+    out << QStringLiteral("window %1 state %2")
+               .arg(rectText(w.Left(), w.Top(), w.Width(), w.Height()))
+               .arg(w.WindowState());
+    auto control = [&out](const Control& c, const QString& extra) {
+        out << QStringLiteral("%1 %2 %3 tip '%4' %5")
+                   .arg(c.name(), rectText(c.Left(), c.Top(), c.Width(), c.Height()))
+                   .arg(c.Visible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                   .arg(c.ToolTipText(), extra);
+    };
+    auto pane = [&](PictureBox& p) {
+        QString extra = QStringLiteral("font %1 %2pt border %3 cursor %4,%5")
+                            .arg(p.font().face)
+                            .arg(p.FontSize())
+                            .arg(p.BorderStyle())
+                            .arg(p.CurrentX())
+                            .arg(p.CurrentY());
+        if (images)
+            extra += QStringLiteral(" image ") + describeOps(p.image());
+        control(p, extra);
+    };
+    auto button = [&](const CommandButton& b) {
+        control(b, QStringLiteral("'%1' %2pt").arg(b.Caption()).arg(b.FontSize()));
+    };
+    auto label = [&](const Label& l) {
+        control(l, QStringLiteral("'%1' %2pt").arg(l.Caption()).arg(l.FontSize()));
+    };
+    pane(form.Picture1(1));
+    pane(form.Picture1(0));
+    pane(form.PictDonc);
+    pane(form.PictLogo);
+    button(form.CommandFin);
+    button(form.CommandAgrandir);
+    button(form.CommandRéduire);
+    pane(form.PictHypo);
+    control(form.Figure, QString());
+    label(form.Label2);
+    label(form.Label1);
+    label(form.LabelNuméro);
+    return out;
+}
+
+// Lengths in twips agree to well under a pixel's worth of rounding.
+#define COMPARE_TWIPS(actual, expected)                                                            \
+    do {                                                                                           \
+        const double a_ = (actual);                                                                \
+        const double e_ = (expected);                                                              \
+        QVERIFY2(std::abs(a_ - e_) < 0.01, qPrintable(QStringLiteral("%1 is %2, expected %3 (%4)") \
+                                                          .arg(QStringLiteral(#actual))            \
+                                                          .arg(a_, 0, 'f', 4)                      \
+                                                          .arg(e_, 0, 'f', 4)                      \
+                                                          .arg(QStringLiteral(#expected))));       \
+    } while (false)

@@ -1,0 +1,219 @@
+// The three buttons that stand in for the frame's own, and the mouse move that keeps a normal
+// window on the screen and the maximize button in step with the window state.
+
+#include "FormFixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+QString frameOf(const Window& w)
+{
+    return rectText(w.Left(), w.Top(), w.Width(), w.Height());
+}
+
+float scaleFor(float width, float height)
+{
+    return std::min(static_cast<float>((height + 15.0) / 7200.0),
+                    static_cast<float>(width / 8400.0));
+}
+
+} // namespace
+
+class TestWindowButtons : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordingMetrics> m_metrics;
+
+    void checkUnchangingToolTips(const Form1& form)
+    {
+        QCOMPARE(form.CommandFin.ToolTipText(), QStringLiteral(" Quitter "));
+        QCOMPARE(form.CommandRéduire.ToolTipText(), QStringLiteral(" Réduire "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_metrics = std::make_unique<RecordingMetrics>();
+        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
+        QVERIFY(m_metrics->faces.isComplete());
+    }
+
+    // Maximize lays the window out for the maximized size, without the limits, before the
+    // caption turns to the restore symbol; the tooltip waits for the next mouse move.
+    void maximizeThenRestore()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {1500, 900, 12000, 8985});
+        form.Form_Resize();
+        // Too wide for the normal state's limits.
+        FakeWindowSystem system(form, {0, 0, 24000, 9000});
+        form.window().setWindowSystem(&system);
+        FormProbes probes(form);
+        int passesWhenCaptionSet = -1;
+        probes.agrandir.onChange = [&] {
+            if (passesWhenCaptionSet < 0 && form.CommandAgrandir.Caption() == u"2")
+                passesWhenCaptionSet = form.layoutPasses();
+        };
+
+        form.CommandAgrandir_Click();
+        QCOMPARE(form.window().WindowState(), int(kMaximized));
+        QCOMPARE(frameOf(form.window()), rectText(0, 0, 24000, 9000));
+        QCOMPARE(form.layoutPasses(), 2);
+        QCOMPARE(passesWhenCaptionSet, 2);
+        COMPARE_TWIPS(form.CommandFin.Left(), 24000 - 144.0 * scaleFor(24000, 9000) - 15);
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("2"));
+        QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
+        QCOMPARE(probes.logo.focus, 1);
+        QCOMPARE(probes.agrandir.focus, 0);
+
+        form.CommandAgrandir_Click();
+        QCOMPARE(form.window().WindowState(), int(kNormal));
+        QCOMPARE(frameOf(form.window()), rectText(1500, 900, 12000, 8985));
+        QCOMPARE(form.layoutPasses(), 3);
+        COMPARE_TWIPS(form.CommandFin.Left(), 12000 - 144.0 * scaleFor(12000, 8985) - 15);
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
+        QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
+        QCOMPARE(probes.logo.focus, 2);
+        QCOMPARE(probes.agrandir.focus, 0);
+        checkUnchangingToolTips(form);
+    }
+
+    // Back in the normal state the limits apply again: here the screen shrank meanwhile.
+    void restoreAppliesTheLimits()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {0, 0, 20000, 14985});
+        form.Form_Resize();
+        FakeWindowSystem system(form, {0, 0, 24000, 17985});
+        form.window().setWindowSystem(&system);
+        form.CommandAgrandir_Click();
+        form.window().screenChanged(kScreen1024);
+
+        form.CommandAgrandir_Click();
+        QCOMPARE(form.window().WindowState(), int(kNormal));
+        QCOMPARE(frameOf(form.window()), rectText(0, 0, 15360, 11505));
+    }
+
+    // Minimized, the layout does nothing and the panes keep their images; restored from the task
+    // bar, it lays out again.
+    void minimizeKeepsEverything()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {1500, 900, 12000, 8985});
+        form.Form_Resize();
+        FakeWindowSystem system(form, {0, 0, 24000, 17985});
+        form.window().setWindowSystem(&system);
+        const QStringList before = describe(form).mid(1);
+        FormProbes probes(form);
+
+        form.CommandRéduire_Click();
+        QCOMPARE(form.window().WindowState(), int(kMinimized));
+        QCOMPARE(form.layoutPasses(), 1);
+        QCOMPARE(describe(form).mid(1), before);
+        QCOMPARE(probes.logo.focus, 1);
+        QCOMPARE(probes.total(), 1);
+
+        form.window().systemStateChanged(kNormal);
+        QCOMPARE(form.layoutPasses(), 2);
+        QCOMPARE(probes.hypo.clears, 1);
+    }
+
+    void closeEndsTheProgram()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        form.Form_Load();
+        FakeWindowSystem system(form, {});
+        form.window().setWindowSystem(&system);
+        const QStringList before = describe(form);
+
+        form.CommandFin_Click();
+        QCOMPARE(system.calls.size(), std::size_t(1));
+        QCOMPARE(system.calls.front().what, QStringLiteral("end"));
+        QCOMPARE(describe(form), before);
+    }
+
+    // In the normal state the mouse move pulls the window back onto the screen, rules in order,
+    // strict tests, and never resizes it; then it shows the maximize symbol.
+    void mouseMoveKeepsTheWindowOnScreen_data()
+    {
+        QTest::addColumn<TwipRect>("start");
+        QTest::addColumn<QPointF>("end");
+
+        QTest::newRow("inside the screen: not moved")
+            << TwipRect{1000, 1000, 12000, 8985} << QPointF(1000, 1000);
+        QTest::newRow("right edge beyond the screen's: moved left to meet it")
+            << TwipRect{15000, 1000, 12000, 8985} << QPointF(12000, 1000);
+        QTest::newRow("right edge exactly on the screen's: not moved")
+            << TwipRect{12000, 1000, 12000, 8985} << QPointF(12000, 1000);
+        QTest::newRow("bottom edge lower than 15 above the screen's: moved up")
+            << TwipRect{1000, 10000, 12000, 8985} << QPointF(1000, 9000);
+        QTest::newRow("bottom edge exactly 15 above the screen's: not moved")
+            << TwipRect{1000, 9000, 12000, 8985} << QPointF(1000, 9000);
+        QTest::newRow("beyond right and bottom: moved back on both")
+            << TwipRect{20000, 15000, 12000, 8985} << QPointF(12000, 9000);
+        QTest::newRow("left edge off the screen: put at 0")
+            << TwipRect{-300, 1000, 12000, 8985} << QPointF(0, 1000);
+        QTest::newRow("top edge off the screen: put at 0")
+            << TwipRect{1000, -300, 12000, 8985} << QPointF(1000, 0);
+        QTest::newRow("wider than the screen: ends at Left 0")
+            << TwipRect{500, 1000, 26000, 8985} << QPointF(0, 1000);
+        QTest::newRow("taller than the screen: ends at Top 0")
+            << TwipRect{1000, 500, 12000, 19000} << QPointF(1000, 0);
+        QTest::newRow("edge sum rounding onto the screen's edge in single precision: not moved")
+            << TwipRect{0.0025f, 1000, 23999.998f, 8985} << QPointF(0.0025f, 1000);
+    }
+    void mouseMoveKeepsTheWindowOnScreen()
+    {
+        QFETCH(TwipRect, start);
+        QFETCH(QPointF, end);
+
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, start);
+        form.CommandAgrandir.setCaption(QStringLiteral("2"));
+        FormProbes probes(form);
+
+        form.Form_MouseMove(0, 0, 100, 100);
+        QCOMPARE(frameOf(form.window()),
+                 rectText(float(end.x()), float(end.y()), start.width, start.height));
+        QCOMPARE(form.layoutPasses(), 0);
+        QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral(" Agrandir "));
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
+        checkUnchangingToolTips(form);
+        QCOMPARE(probes.total() - probes.agrandir.total(), 0);
+    }
+
+    // The window system may maximize or restore the window itself (a double click on the title
+    // bar, the task bar): caption and tooltip follow at the next mouse move, and a maximized
+    // frame reaching past the screen stays where it is.
+    void mouseMoveFollowsStateChangedElsewhere()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {1500, 900, 12000, 8985});
+        form.Form_Resize();
+
+        form.window().systemStateChanged(kMaximized);
+        form.window().systemGeometryChanged({-60, -60, 24120, 18060}, {60, 400, 60, 60});
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
+        const int passes = form.layoutPasses();
+        form.Form_MouseMove(0, 0, 0, 0);
+        QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral(" Restaurer "));
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("2"));
+        QCOMPARE(frameOf(form.window()), rectText(-60, -60, 24120, 18060));
+        QCOMPARE(form.layoutPasses(), passes);
+
+        form.window().systemStateChanged(kNormal);
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("2"));
+        form.Form_MouseMove(0, 0, 0, 0);
+        QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral(" Agrandir "));
+        QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
+        checkUnchangingToolTips(form);
+    }
+};
+
+QTEST_MAIN(TestWindowButtons)
+#include "tst_windowbuttons.moc"
