@@ -61,11 +61,10 @@ void Window::setWindowState(int state)
     }
     if (m_state == kNormal)
         m_normalGeometry = m_geometry;
-    const int before = m_state;
     m_state = state;
     if (state == kMaximized && m_system)
         m_geometry = m_system->maximizedGeometry();
-    else if (state == kNormal && before == kMaximized)
+    else if (state == kNormal)
         m_geometry = m_normalGeometry;
     m_systemInsists = false;
     if (m_system)

@@ -99,6 +99,21 @@ private slots:
         QCOMPARE(frameOf(form.window()), rectText(0, 0, 15360, 11505));
     }
 
+    // Maximized, then minimized, then put back to normal: the frame saved before maximizing
+    // comes back, not the maximized one.
+    void normalAfterMaximizedThenMinimized()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {1500, 900, 12000, 8985});
+        form.Form_Resize();
+        FakeWindowSystem system(form, {0, 0, 24000, 17985});
+        form.window().setWindowSystem(&system);
+        form.CommandAgrandir_Click();
+        form.CommandRéduire_Click();
+        form.window().setWindowState(kNormal);
+        QCOMPARE(frameOf(form.window()), rectText(1500, 900, 12000, 8985));
+    }
+
     // Minimized, the layout does nothing and the panes keep their images; restored from the task
     // bar, it lays out again.
     void minimizeKeepsEverything()
