@@ -165,6 +165,7 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
                           const ViewMapping& mapping)
 {
     const Metrics metrics = metricsFor(viewSize);
+    const QRectF view(QPointF(), viewSize);
     prepareNames(metrics.namePixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(m_font); // static texts are laid out again unless drawn in their own font
@@ -197,16 +198,30 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
         if (!drawable(mapping.toView(geometry.position(i))))
             continue;
+        const QPointF point = mapping.toView(geometry.position(i));
         const QPointF up = m_placement.direction(i, geometry);
-        const QPointF d(up.x(), -up.y()); // view y grows downwards
-        const QPointF anchor =
-            mapping.toView(geometry.position(i)) + d * (radius + metrics.nameGap);
-        // Push the name's ink out until the anchor lies on its edge facing the point.
+        QPointF d(up.x(), -up.y()); // view y grows downwards
         const QRectF ink = m_inkBoxes[size_t(i)];
-        const double reach = std::max(std::abs(d.x()), std::abs(d.y()));
-        const QPointF centre = anchor + QPointF(d.x() * ink.width(), d.y() * ink.height()) /
-                                            (2 * std::max(reach, 1e-9));
-        const QPointF baseline = centre - ink.center();
+        // Push the name's ink out until the anchor lies on its edge facing the point.
+        const auto inkAt = [&](QPointF towards) {
+            const QPointF anchor = point + towards * (radius + metrics.nameGap);
+            const double reach = std::max(std::abs(towards.x()), std::abs(towards.y()));
+            const QPointF centre =
+                anchor + QPointF(towards.x() * ink.width(), towards.y() * ink.height()) /
+                             (2 * std::max(reach, 1e-9));
+            return QRectF(centre - QPointF(ink.width() / 2, ink.height() / 2), ink.size());
+        };
+        // A point dragged to the edge keeps its name in view, on the other side.
+        QRectF box = inkAt(d);
+        if (box.left() < view.left() || box.right() > view.right())
+            d.setX(-d.x());
+        if (box.top() < view.top() || box.bottom() > view.bottom())
+            d.setY(-d.y());
+        box = inkAt(d);
+        if (box.width() <= view.width() && box.height() <= view.height())
+            box.moveTo(std::clamp(box.left(), 0.0, view.width() - box.width()),
+                       std::clamp(box.top(), 0.0, view.height() - box.height()));
+        const QPointF baseline = box.center() - ink.center();
         painter.setPen(colourOf(object.style));
         painter.drawStaticText(baseline - QPointF(0, m_ascent), m_names[size_t(i)]);
     }

@@ -316,6 +316,37 @@ private slots:
         QCOMPARE(inkAround(image, p, 60) > 60, shows); // the name, not only the mark
     }
 
+    // Dragged to an edge, a point keeps its name in view: it moves to the other side.
+    void namesStayInView_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QPointF>("at");      // figure coordinates, on the frame's edges
+        QTest::addColumn<QPoint>("nameSide"); // where the ink must show, from the point
+        QTest::newRow("above, at the top edge")
+            << u"nom au-dessus"_s << QPointF(0, 5) << QPoint(0, 1);
+        QTest::newRow("below left, at the bottom left corner")
+            << u"nom au-dessous, nom à gauche"_s << QPointF(-7.5, -5) << QPoint(1, -1);
+        QTest::newRow("right, at the right edge")
+            << u"nom à droite"_s << QPointF(7.5, 0) << QPoint(-1, 0);
+    }
+
+    void namesStayInView()
+    {
+        QFETCH(QString, place);
+        QFETCH(QPointF, at);
+        QFETCH(QPoint, nameSide);
+        FigureViewSettings settings;
+        settings.textedelafigure =
+            description({u"P point libre"_s, u"   Objet libre P, paramètres: 0, 0"_s,
+                         u"   Objet dessinable P, particularités: "_s + place});
+        Viewed v(settings);
+        QVERIFY(v.view.moveFreePoint(u"P"_s, at));
+        const QImage image = v.image();
+        const QPoint p = v.at(u"P"_s).toPoint();
+        const QPoint nameCentre = p + 25 * nameSide;
+        QVERIFY2(inkAround(image, nameCentre, 14) > 20, "no name on the side facing into the view");
+    }
+
     void anUnreadableDescriptionShowsWhy()
     {
         FigureViewSettings settings;
