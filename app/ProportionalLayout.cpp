@@ -6,6 +6,7 @@
 #include "exercise/Texts.h"
 #include "render/Single.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,10 +36,14 @@ void Form1::constrainWindow()
 {
     Window& w = m_window;
     const ScreenSize& screen = w.Screen();
-    if (w.Width() > screen.Width)
-        w.setWidth(screen.Width);
-    if (w.Height() > sng(screen.Height - 15))
-        w.setHeight(sng(screen.Height - 15));
+    // On a screen smaller than the smallest window the screen's limits and the smallest size
+    // would undo each other, one nested pass inside another, without end: the smallest wins.
+    const float widest = std::max(screen.Width, 5600.0f);
+    const float highest = std::max(sng(screen.Height - 15), 3785.0f);
+    if (w.Width() > widest)
+        w.setWidth(widest);
+    if (w.Height() > highest)
+        w.setHeight(highest);
     if (w.Height() < 3785)
         w.setHeight(3785);
     if (w.Width() < 5600)

@@ -175,6 +175,17 @@ private slots:
             << s << TwipRect{-500, 100, 12000, 8985} << TwipRect{0, 100, 12000, 8985} << 1;
         QTest::newRow("beyond the top edge is put at 0")
             << s << TwipRect{100, -500, 12000, 8985} << TwipRect{100, 0, 12000, 8985} << 1;
+        // The limits of the screen and of the smallest window would undo each other, one nested
+        // pass inside another, without end: the smallest window wins.
+        QTest::newRow("screen narrower than the smallest window")
+            << ScreenSize{4800, 18000} << TwipRect{0, 0, 4800, 3600} << TwipRect{0, 0, 5600, 3785}
+            << 3;
+        QTest::newRow("screen lower than the smallest window")
+            << ScreenSize{24000, 3000} << TwipRect{0, 0, 6000, 2985} << TwipRect{0, 0, 6000, 3785}
+            << 2;
+        QTest::newRow("screen smaller than the smallest window both ways, at start-up")
+            << ScreenSize{4800, 3600} << TwipRect{0, 0, 4800, 3585} << TwipRect{0, 0, 5600, 3785}
+            << 3;
     }
     void constrainsTheWindow()
     {
