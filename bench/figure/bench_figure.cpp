@@ -5,46 +5,16 @@
 #include "figure/FigureReader.h"
 #include "figure/FigureView.h"
 #include "figure/StoredDescription.h"
+#include "support/HeapCounter.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <vector>
-
-// Every heap call in the process, Qt's included, so that a drag step can be seen to need none.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-}
-
-namespace
-{
-std::atomic<long> heapCalls{0};
-}
-
-extern "C" void* malloc(size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(size_t count, size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* pointer, size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
 
 namespace
 {
@@ -65,12 +35,12 @@ void benchRecompute(const Figure& figure)
     std::vector<double> batches;
     long heap = 0;
     for (int batch = 0; batch < 15; ++batch) {
-        const long before = heapCalls;
+        const long before = heapCalls();
         const auto start = Clock::now();
         for (int i = 0; i < perBatch; ++i)
             geometry.moveFreePoint(e, QPointF(-6.8 + (i & 7) * 0.01, 1.3));
         const auto end = Clock::now();
-        heap += heapCalls - before;
+        heap += heapCalls() - before;
         batches.push_back(std::chrono::duration<double, std::micro>(end - start).count() /
                           perBatch);
     }
@@ -93,14 +63,14 @@ void benchRepaint(QSize size, qreal devicePixelRatio)
     long moveHeap = 0;
     constexpr int frames = 40;
     for (int frame = 0; frame < frames; ++frame) {
-        const long beforeMove = heapCalls;
+        const long beforeMove = heapCalls();
         view.moveFreePoint(u"G", QPointF(-3.9 + 0.01 * (frame % 10), 4.25));
-        moveHeap += heapCalls - beforeMove;
-        const long beforePaint = heapCalls;
+        moveHeap += heapCalls() - beforeMove;
+        const long beforePaint = heapCalls();
         const auto start = Clock::now();
         view.render(&image);
         const auto end = Clock::now();
-        paintHeap += heapCalls - beforePaint;
+        paintHeap += heapCalls() - beforePaint;
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::printf("drag step at %4d x %4d (x%.0f): repaint median %6.2f ms, worst %6.2f ms "

@@ -5,40 +5,9 @@
 #include "figure/FreePointDrag.h"
 #include "figure/NamePlacement.h"
 #include "figure/ViewMapping.h"
+#include "support/HeapCounter.h"
 
 #include <QTest>
-
-#include <atomic>
-#include <cstdlib>
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-}
-
-namespace
-{
-std::atomic<long> heapCalls{0};
-}
-
-extern "C" void* malloc(size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(size_t count, size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* pointer, size_t size)
-{
-    heapCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
 
 using namespace Qt::StringLiterals;
 
@@ -49,10 +18,10 @@ class TestFigureAllocation : public QObject
 private slots:
     void theCounterSeesAllocations()
     {
-        const long before = heapCalls;
+        const long before = heapCalls();
         QList<int> list(1000, 1);
         std::vector<int> vector(1000, 1);
-        QVERIFY(heapCalls - before >= 2);
+        QVERIFY(heapCalls() - before >= 2);
     }
 
     void aDragStepAllocatesNothing()
@@ -64,7 +33,7 @@ private slots:
         const int e = fixture::index(figure, u"E"_s);
         const QRectF bounds = QRectF(QPointF(), view).adjusted(6, 6, -6, -6);
 
-        const long before = heapCalls;
+        const long before = heapCalls();
         double sink = 0;
         for (int step = 0; step < 100; ++step) {
             const ViewMapping mapping(figure.frame, view);
@@ -78,7 +47,7 @@ private slots:
                 sink += placement.direction(i, geometry).x() * 0;
             geometry.runMemorisedPosition(*figure.memorisedPosition);
         }
-        QCOMPARE(heapCalls - before, 0L);
+        QCOMPARE(heapCalls() - before, 0L);
         QVERIFY(sink == 0);
     }
 };

@@ -1,0 +1,38 @@
+#include "support/HeapCounter.h"
+
+#include <atomic>
+#include <cstddef>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+}
+
+namespace
+{
+std::atomic<long> counted{0};
+}
+
+long heapCalls()
+{
+    return counted.load(std::memory_order_relaxed);
+}
+
+extern "C" void* malloc(std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* pointer, std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
