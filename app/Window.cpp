@@ -151,12 +151,6 @@ void Window::systemStateChanged(int state)
     runResize();
 }
 
-void Window::systemMoved(float left, float top)
-{
-    m_geometry.left = left;
-    m_geometry.top = top;
-}
-
 void Window::runResize()
 {
     if (m_resize)

@@ -73,7 +73,6 @@ public:
     // The frame as it now stands; lays the window out again if its size differs from ours.
     void systemGeometryChanged(const TwipRect& outer, const FrameMargins& margins);
     void systemStateChanged(int state);
-    void systemMoved(float left, float top);
 
     // Normal state and the window system takes the size it is given: the exercise's own
     // limits on the size apply. A window system that insists on another size wins.

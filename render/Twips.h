@@ -4,7 +4,6 @@
 
 // Every position and size is in twips: 1/1440 inch, 15 to a device-independent pixel at 96 dpi.
 inline constexpr float kTwipsPerPixel = 15.0f;
-inline constexpr float kPointsPerTwip = 1.0f / 20.0f;
 
 constexpr double twipsToPixels(double twips)
 {

@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
     const TwipRect created = {w.Left(), w.Top(), w.Width(), w.Height()};
     resize(twipsToWholePixels(created.width), twipsToWholePixels(created.height));
     w.setWindowSystem(this);
+    followPrimaryScreen();
     buildWidgets();
     setTabOrder();
 }
@@ -67,6 +68,23 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_form->window().setWindowSystem(nullptr);
+}
+
+// The exercise measures its limits against the primary screen: keep its size current when the
+// screen changes resolution or another screen becomes the primary one.
+void MainWindow::followPrimaryScreen()
+{
+    auto watch = [this](QScreen* screen) {
+        if (!screen)
+            return;
+        connect(screen, &QScreen::geometryChanged, this,
+                [this] { m_form->window().screenChanged(primaryScreenTwips()); });
+    };
+    watch(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        m_form->window().screenChanged(primaryScreenTwips());
+    });
 }
 
 void MainWindow::buildWidgets()

@@ -48,6 +48,7 @@ private:
     TwipRect maximizedGeometry() const override;
 
     void reportGeometry();
+    void followPrimaryScreen();
     void buildWidgets();
     void setTabOrder();
 

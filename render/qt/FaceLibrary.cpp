@@ -94,12 +94,6 @@ float FaceLibrary::lineHeight(const FontSpec& font)
     return static_cast<float>((f.ascent + f.descent) / f.unitsPerEm * font.size * kTwipsPerPoint);
 }
 
-float FaceLibrary::ascent(const FontSpec& font)
-{
-    const Face& f = face(font);
-    return static_cast<float>(f.ascent / f.unitsPerEm * font.size * kTwipsPerPoint);
-}
-
 void FaceLibrary::drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
                            QStringView line, const QColor& colour)
 {

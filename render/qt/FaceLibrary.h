@@ -29,7 +29,6 @@ public:
 
     float lineWidth(const FontSpec& font, QStringView line) override;
     float lineHeight(const FontSpec& font) override;
-    float ascent(const FontSpec& font);
 
     // Draws one line with the top of its line box at `topLeftPx` (device-independent pixels).
     void drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
