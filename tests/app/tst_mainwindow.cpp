@@ -196,6 +196,23 @@ private slots:
         QCOMPARE(w->form().Etape, std::int16_t(1));
     }
 
+    void tabOrderFollowsTheWindowDefinition()
+    {
+        auto w = started();
+        QStringList order;
+        QWidget* start = child<QWidget>(*w, QStringLiteral("Figure"));
+        for (QWidget* at = start; order.size() < 10; at = at->nextInFocusChain()) {
+            if (at->focusPolicy() & Qt::TabFocus && at->parentWidget() == w.get())
+                order << at->objectName();
+            if (at->nextInFocusChain() == start)
+                break;
+        }
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("Figure"), QStringLiteral("CommandRéduire"),
+                              QStringLiteral("CommandAgrandir"), QStringLiteral("CommandFin"),
+                              QStringLiteral("Picture1(0)"), QStringLiteral("Picture1(1)")}));
+    }
+
     void windowSystemReportingTheSameSizeChangesNothing()
     {
         auto w = started();
