@@ -15,6 +15,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -62,7 +66,6 @@ MainWindow::MainWindow(QWidget* parent)
     w.setWindowSystem(this);
     followPrimaryScreen();
     buildWidgets();
-    setTabOrder();
 }
 
 MainWindow::~MainWindow()
@@ -90,6 +93,12 @@ void MainWindow::followPrimaryScreen()
 void MainWindow::buildWidgets()
 {
     Form1& f = *m_form;
+    // The widgets that take the keyboard, with their controls' places in the tab order.
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    auto tabStop = [&tabStops](QWidget* widget, const Control& control) {
+        tabStops.emplace_back(control.TabIndex(), widget);
+    };
+
     // In creation order, so that later controls lie above earlier ones.
     for (int i : {1, 0}) {
         auto* step = new PaneWidget(f.Picture1(i), m_faces, this);
@@ -98,7 +107,7 @@ void MainWindow::buildWidgets()
         step->setAccessibleName(i == 0 ? QStringLiteral("Suivant") : QStringLiteral("Précédent"));
         connect(step, &PaneWidget::clicked, this,
                 [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });
-        m_stepButtons[static_cast<std::size_t>(i)] = step;
+        tabStop(step, f.Picture1(i));
     }
     auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
     donc->setAccessibleName(QStringLiteral("Observations"));
@@ -114,6 +123,7 @@ void MainWindow::buildWidgets()
                                 ButtonSlot{f.CommandAgrandir, &Form1::CommandAgrandir_Click},
                                 ButtonSlot{f.CommandRéduire, &Form1::CommandRéduire_Click}}) {
         auto* button = new WindowButton(b.model, this);
+        tabStop(button, b.model);
         connect(button, &QAbstractButton::clicked, this,
                 [this, handler = b.handler] { (m_form.get()->*handler)(); });
     }
@@ -124,36 +134,16 @@ void MainWindow::buildWidgets()
     m_figureView = createFigureView(this);
     m_figureView->setObjectName(QStringLiteral("Figure"));
     m_figureFollower = std::make_unique<ControlFollower>(f.Figure, *m_figureView);
+    tabStop(m_figureView, f.Figure);
 
     new LabelWidget(f.Label2, m_faces, this);
     new LabelWidget(f.Label1, m_faces, this);
     new LabelWidget(f.LabelNuméro, m_faces, this);
-}
 
-void MainWindow::setTabOrder()
-{
-    // The controls that take the keyboard, in the window definition's tab order.
-    QList<QWidget*> stops;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->focusPolicy() & Qt::TabFocus)
-            stops.append(child);
-    }
-    auto tabIndexOf = [this](QWidget* w) {
-        Form1& f = *m_form;
-        const QString name = w->objectName();
-        for (const Control* c : std::initializer_list<const Control*>{
-                 &f.Picture1(1), &f.Picture1(0), &f.PictDonc, &f.PictLogo, &f.CommandFin,
-                 &f.CommandAgrandir, &f.CommandRéduire, &f.PictHypo, &f.Figure, &f.Label2,
-                 &f.Label1}) {
-            if (c->name() == name)
-                return c->TabIndex();
-        }
-        return 100;
-    };
-    std::stable_sort(stops.begin(), stops.end(),
-                     [&](QWidget* a, QWidget* b) { return tabIndexOf(a) < tabIndexOf(b); });
-    for (qsizetype i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 }
 
 TwipRect MainWindow::frameTwips() const

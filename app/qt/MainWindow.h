@@ -6,11 +6,9 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class ControlFollower;
-class PaneWidget;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
@@ -50,11 +48,9 @@ private:
     void reportGeometry();
     void followPrimaryScreen();
     void buildWidgets();
-    void setTabOrder();
 
     FaceLibrary m_faces;
     std::unique_ptr<Form1> m_form;
-    std::array<PaneWidget*, 2> m_stepButtons{};
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_applying = false;
