@@ -2,10 +2,10 @@
 // painted again, against a 60 Hz frame (16.7 ms).
 
 #include "app/qt/MainWindow.h"
+#include "support/OffscreenScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,14 +26,8 @@ double medianMs(std::vector<qint64>& ns)
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+    if (!useOffscreenScreen(dir, 3840, 2160))
         return 1;
-    file.write(R"({"synchronousWindowSystemEvents": true, "screens": [{"name": "bench", "x": 0,
-"y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
 
     MainWindow window;

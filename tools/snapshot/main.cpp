@@ -5,9 +5,9 @@
 
 #include "app/qt/MainWindow.h"
 #include "figure/FigureView.h"
+#include "support/OffscreenScreen.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,22 +115,8 @@ int main(int argc, char* argv[])
         return usage(error);
 
     QTemporaryDir dir;
-    if (!dir.isValid())
-        return usage("cannot make a temporary folder for the screen description");
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return usage("cannot write the screen description");
-    file.write(
-        QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
-"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": %1, "height": %2,
-"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
-            .arg(options.width)
-            .arg(options.height)
-            .arg(options.dpr)
-            .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
+    if (!useOffscreenScreen(dir, options.width, options.height, options.dpr))
+        return usage("cannot write the screen description in a temporary folder");
 
     QApplication app(argc, argv);
     MainWindow window;

@@ -1,0 +1,28 @@
+#include "support/OffscreenScreen.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+bool useOffscreenScreen(const QTemporaryDir& folder, int width, int height, double dpr)
+{
+    if (!folder.isValid())
+        return false;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(
+        QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, "height": %2,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
+            .arg(width)
+            .arg(height)
+            .arg(dpr)
+            .toUtf8());
+    if (!file.flush())
+        return false;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
+    return true;
+}
