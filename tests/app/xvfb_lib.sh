@@ -65,3 +65,13 @@ click_from_right() {
     read -r x y w h < <(client_geometry)
     xdotool mousemove $((x + w - $1)) $((y + 13)) click 1
 }
+
+# Clicks the close button and expects the program ($app) to end, with success.
+close_and_expect_success() {
+    local rc
+    click_from_right 13
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "the close button did not end the program"
+    wait "$app"; rc=$?
+    [ $rc -eq 0 ] || fail "the close button ended the program with code $rc"
+}

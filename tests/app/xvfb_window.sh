@@ -24,9 +24,5 @@ wait_window
 sleep 0.5
 command -v import >/dev/null && import -window root "$shots/xvfb-1600x1200.png" 2>/dev/null
 
-click_from_right 13
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "the close button did not end the program"
-wait $app; rc=$?
-[ $rc -eq 0 ] || fail "the close button ended the program with code $rc"
+close_and_expect_success
 echo "1 passed, 0 failed"

@@ -36,9 +36,5 @@ xdotool windowactivate "$win" 2>/dev/null
 wait_for Normal iconic || fail "the window did not come back"
 wait_for "0 0 1600 1199" outer_geometry || fail "window back from the task bar at $(outer_geometry)"
 
-click_from_right 13
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "the close button did not end the program"
-wait $app; rc=$?
-[ $rc -eq 0 ] || fail "the close button ended the program with code $rc"
+close_and_expect_success
 echo "1 passed, 0 failed"
