@@ -70,6 +70,8 @@ private:
     void constrainWindow();
     void layOutLabels(float TaillePolice, float Echelle);
     void layOutStepNumber(float TaillePolice);
+    // Fits the step number to its caption and centres it in the left margin.
+    void fitStepNumber();
 
     int m_layoutPasses = 0;
 };

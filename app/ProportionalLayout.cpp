@@ -156,6 +156,11 @@ void Form1::layOutStepNumber(float TaillePolice)
 {
     LabelNuméro.setTop(sng(Label2.Top() + Label2.Height()));
     LabelNuméro.setFontSize(TaillePolice);
+    fitStepNumber();
+}
+
+void Form1::fitStepNumber()
+{
     LabelNuméro.setAutoSize(true);
     LabelNuméro.setAutoSize(false);
     LabelNuméro.setLeft(sng((PictDonc.Left() - LabelNuméro.Width()) / 2.0));

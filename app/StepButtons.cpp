@@ -12,9 +12,7 @@ void Form1::Picture1_Click(std::int16_t Index)
     if (Etape != before)
         Label2.setCaption(stepCaption(Etape));
     LabelNuméro.setCaption(stepNumberText(Etape));
-    LabelNuméro.setAutoSize(true);
-    LabelNuméro.setAutoSize(false);
-    LabelNuméro.setLeft(sng((PictDonc.Left() - LabelNuméro.Width()) / 2.0));
+    fitStepNumber();
     LabelNuméro.setVisible(true);
 
     Label2.setAutoSize(true);
