@@ -1,14 +1,17 @@
 #include "exercise/Texts.h"
 
-QString constructionText()
+// Built once: the layout draws it on every pass.
+const QString& constructionText()
 {
-    return QStringLiteral("On se donne un quadrilatère ABCD. (Tu peux modifier sa forme en "
-                          "déplaçant les sommets du quadrilatère EFGH).") +
-           QChar(13) +
-           QStringLiteral("On construit les images de ce quadrilatère par les symétries qui ont "
-                          "pour centres les milieux de ses côtés, et on continue en prenant à "
-                          "nouveau pour centres de symétrie les milieux des côtés des "
-                          "quadrilatères obtenus.");
+    static const QString text =
+        QStringLiteral("On se donne un quadrilatère ABCD. (Tu peux modifier sa forme en "
+                       "déplaçant les sommets du quadrilatère EFGH).") +
+        QChar(13) +
+        QStringLiteral("On construit les images de ce quadrilatère par les symétries qui ont "
+                       "pour centres les milieux de ses côtés, et on continue en prenant à "
+                       "nouveau pour centres de symétrie les milieux des côtés des "
+                       "quadrilatères obtenus.");
+    return text;
 }
 
 const std::array<QString, 3>& observationTexts()
