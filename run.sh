@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds in Release and starts the exercise.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout pass: every resize lays the window out again to the same proportions.
 
 #include "app/Form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two step buttons that walk between the questions and their answers.
 
 #include "app/Form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three window buttons that stand in for the frame's own, and the pull back onto the screen.
 
 #include "app/Form1.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # brivane_add_test(NAME SOURCES file... LIBS target... [SCREEN WxH])
 # A QtTest executable run by CTest on Qt's offscreen platform, on a screen of
 # the given size (1600x1200 unless told), with the program's own fonts.

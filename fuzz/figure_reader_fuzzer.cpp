@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text given to the reader: it must answer with a figure whose definitions all name
 // earlier points, or with an error on a line of the text, and whatever it accepts must then
 // compute, map and drag without fault.

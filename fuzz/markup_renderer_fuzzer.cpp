@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text, in either pane, at any width: the renderer ends, leaves the font size as it found it
 // and its drawing mode off, and never writes outside its own image.
 

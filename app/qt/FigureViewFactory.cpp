@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/FigureViewFactory.h"
 
 #include "figure/FigureView.h"

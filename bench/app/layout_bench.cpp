@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a layout pass takes on a 3840 x 2160 screen, and a pass with both text panes
 // painted again, against a 60 Hz frame (16.7 ms).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the figure takes: recomputing its 63 objects, and repainting the view at the sizes
 // it has on large screens. Prints its figures; run a Release build.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout pass: the limits on the window, the scale, the fitted font and where every control
 // goes, measured with the program's own faces.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logo pane: its drawing and mark at the pass's scale, and where it goes.
 
 #include "FormFixture.h"

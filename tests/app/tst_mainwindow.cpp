@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on Qt's offscreen platform: where it comes up, what it shows, and that its
 // widgets follow the window's controls and hand their events to its handlers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it is created, and Form_Load: what it does in which order, and where it leaves
 // the window.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two step buttons: every state with both buttons, and what each click does to the label,
 // the buttons and the observation pane.
 

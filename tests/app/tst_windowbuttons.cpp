@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three buttons that stand in for the frame's own, and the mouse move that keeps a normal
 // window on the screen and the maximize button in step with the window state.
 

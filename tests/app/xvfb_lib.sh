@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that run the program on a real X server (Xvfb). Source it.
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a real X server: it comes up at the origin sized to a 1600 x 1200 screen, and
 # its close button ends it with success. Also: with no display to open, one clear sentence.
 set -u

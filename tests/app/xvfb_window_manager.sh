@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a window manager that frames it: the frame, title bar included, is what
 # the layout sizes; maximize, restore and minimize go through the window manager.
 set -u

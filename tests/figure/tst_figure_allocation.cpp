@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drag step must not touch the heap: recomputing, mapping, catching and placing names.
 // This executable counts every malloc in the process, Qt's containers included.
 

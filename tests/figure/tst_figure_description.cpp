@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored description, byte for byte: what the program compiles in is the figure.
 
 #include "figure/FigureReader.h"

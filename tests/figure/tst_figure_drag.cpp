@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Catching and dragging free points, and where the points' names stand.
 
 #include "FigureFixture.h"

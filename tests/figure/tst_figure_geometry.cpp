@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computed figure: ABCD and its sixteen tiles, at the start and after the pupil's moves.
 
 #include "FigureFixture.h"

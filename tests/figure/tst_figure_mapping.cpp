@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figure units to view pixels: the frame's square fills the height and is centred across.
 
 #include "FigureFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading descriptions: the stored figure into its model, and malformed texts into errors
 // that name the line and what is wrong.
 

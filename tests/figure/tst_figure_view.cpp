@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure view as the pupil meets it: drawn at the size it is given, dragged with the
 // mouse, put back with R.
 

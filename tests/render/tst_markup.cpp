@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The markup renderer, read back from the pane's recorded image: where lines break, what each
 // code prints or draws, and where it leaves the cursor, to the twip.
 

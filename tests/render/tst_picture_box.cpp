@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pane's own operations that the markup renderer builds on: printing and the cursor, lines,
 // clearing, and measuring text.
 

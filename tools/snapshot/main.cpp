@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the window offscreen, for a screen of a chosen size, after a few actions, into a PNG.
 //
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--maximized]
