@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 ./deps/ensure.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DBRIVANE_DPKG_BUILDFLAGS=ON >/dev/null
 cmake --build build/test --parallel "$(nproc)"
 cd build/test
 ctest --output-on-failure --parallel "$(nproc)" "$@"

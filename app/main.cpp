@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
 #include "render/qt/PaneAccessible.h"
 
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -22,6 +25,12 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     }
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+std::string_view environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 bool hasDisplay()
@@ -43,9 +52,19 @@ int main(int argc, char* argv[])
         std::fputs("brivane: no display to open a window on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
     }
+    const std::string platform = chosenPlatform({environmentValue("QT_QPA_PLATFORM"),
+                                                 environmentValue("DISPLAY"),
+                                                 environmentValue("WAYLAND_DISPLAY"),
+                                                 environmentValue("XDG_SESSION_TYPE")});
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+
     qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
+    // The class of the X11 window ("Brivane") is the desktop entry's StartupWMClass; on Wayland
+    // the desktop file's name is the window's app id, which finds its icon and menu entry.
     QApplication::setApplicationName(QStringLiteral("Brivane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANE_APP_ID));
     qInstallMessageHandler(nullptr);
 
     QAccessible::installFactory(paneAccessibleFactory);

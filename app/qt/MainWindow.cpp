@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/MainWindow.h"
 
+#include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
 #include "app/qt/WindowButton.h"
 #include "render/Twips.h"
@@ -50,7 +51,8 @@ int windowStateOf(Qt::WindowStates states)
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_form(std::make_unique<Form1>(m_faces, primaryScreenTwips()))
+      m_form(std::make_unique<Form1>(m_faces, primaryScreenTwips())),
+      m_canPlaceItself(canPlaceOwnWindow(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivane (1)"));
@@ -169,7 +171,10 @@ void MainWindow::applyGeometry()
         return;
     const FrameMargins& m = w.frameMargins();
     m_applying = true;
-    move(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()));
+    // Where the compositor places the window (Wayland), asking for a place would only be
+    // ignored; the size is still ours to ask.
+    if (m_canPlaceItself)
+        move(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()));
     resize(std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
            std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
     m_applying = false;

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
+    bool m_canPlaceItself = true;
     bool m_applying = false;
     bool m_ended = false;
 };
