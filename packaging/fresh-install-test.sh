@@ -32,7 +32,7 @@ trap 'umount "$root/proc"' EXIT
 in_root "cat /etc/debian_version; dpkg-query -W 'brivane' 2>&1 || true"
 cp "$deb" "$root/tmp/"
 in_root "apt-get update -qq"
-in_root "apt install -y /tmp/$(basename "$deb") 2>&1 | tail -4"
+in_root "apt install -y /tmp/$(basename "$deb") 2>&1 | grep -E 'newly installed|Unpacking brivane|Setting up brivane'"
 in_root "which brivane"
 in_root "dpkg -L brivane"
 

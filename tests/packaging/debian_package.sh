@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package from the build with CPack, as ./package.sh does from its own, and
+# holds it to lintian (no error, no warning, nothing suppressed) and to its Depends: what the
+# libraries need, plus the Qt platform plugins that no link shows.
+set -u
+build=$1
+work=$2
+version=$3
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$build" && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+debs=("$work"/brivane_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $work: ${debs[*]}"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "brivane_${version}_${arch}.deb" ] || fail "the package is named $(basename "$deb")"
+
+lintian --fail-on error,warning --info --no-override "$deb" >"$work/lintian.log" 2>&1
+rc=$?
+out=$(grep -v '^running with root privileges' "$work/lintian.log")
+[ $rc -eq 0 ] || fail "lintian ($rc): $out"
+# Informational tags are not failures, but this package has none; keep it so.
+[ -z "$out" ] || fail "lintian: $out"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+[[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins"
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
+    [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib with its version from dpkg-shlibdeps"
+done
+# The faces are in the binary: no font package is needed.
+[[ "$depends" != *fonts-* ]] || fail "Depends names a font package"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package's version"
+
+# The package's program is stripped and hardened.
+dpkg-deb -x "$deb" "$work/root"
+file -b "$work/root/usr/bin/brivane" | grep -q ', stripped' || fail "the program is not stripped"
+readelf -d "$work/root/usr/bin/brivane" | grep -q 'FLAGS_1.*NOW.*PIE' || fail "not a PIE bound now"
+readelf -lW "$work/root/usr/bin/brivane" | grep -q GNU_RELRO || fail "no RELRO"
+echo "1 passed, 0 failed"
