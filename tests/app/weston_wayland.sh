@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program in a Wayland session (Weston's headless back end, with XWayland): with both a
+# Wayland and an X display it runs as an X11 client; the user's QT_QPA_PLATFORM wins; with only
+# Wayland it runs on Wayland. Each time: the platform chosen, the window shown, no warnings, and
+# exit code 0 when its close button (CommandFin) is pressed, through AT-SPI since a headless
+# compositor has no pointer to move.
+set -u
+brivane=$1
+shots=${2:-.}
+here=$(cd "$(dirname "$0")" && pwd)
+# A private session bus, for AT-SPI.
+if [ -z "${BRIVANE_PRIVATE_BUS:-}" ]; then
+    BRIVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | grep -v -e "^dbus-daemon\[" -e "^SpiRegistry daemon"
+    exit "${PIPESTATUS[0]}"
+fi
+source "$here/xvfb_lib.sh"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+socket=brivane-test
+weston --backend=headless-backend.so --socket=$socket --xwayland --width=1600 --height=1200 \
+    --idle-time=0 --use-pixman --debug >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+weston=$!
+trap 'kill $weston $app 2>/dev/null' EXIT
+for _ in $(seq 100); do
+    grep -q "xserver listening on display" "$XDG_RUNTIME_DIR/weston.log" && break
+    sleep 0.1
+done
+xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston.log")
+[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$xdisplay" ] ||
+    fail "weston did not start: $(tail -5 "$XDG_RUNTIME_DIR/weston.log")"
+
+# Starts the program with the environment given; its standard error, with Wayland's protocol
+# log, in $err.
+start() {
+    err=$XDG_RUNTIME_DIR/brivane-$1.err
+    shift
+    env -u DISPLAY -u QT_QPA_PLATFORM "$@" WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$brivane" 2>"$err" &
+    app=$!
+}
+# What the program said itself, without the protocol log.
+said() { grep -v -E '^\[ *[0-9]+\.[0-9]+\]' "$err"; }
+x11_window() { DISPLAY=$xdisplay xdotool search --name '^Brivane \(1\)$' 2>/dev/null | tail -1; }
+# The Wayland window: a toplevel with the program's title and app id, that was given a buffer.
+wayland_window_shown() {
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("Brivane (1)")' "$err" &&
+        grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.brivane.brivane")' "$err" &&
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"
+}
+close_and_expect_success() {
+    local rc
+    /usr/bin/python3 "$here/atspi_press.py" Brivane Quitter 20 || fail "$1: could not press Quitter"
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
+    wait "$app"; rc=$?
+    [ $rc -eq 0 ] || fail "$1: Quitter ended the program with code $rc"
+    [ -z "$(said)" ] || fail "$1: the program warned: $(said | sort | uniq -c | head -5)"
+}
+
+# XWayland there: an X11 client, on the X server, with the desktop entry's window class.
+start xwayland DISPLAY="$xdisplay"
+for _ in $(seq 100); do win=$(x11_window); [ -n "$win" ] && break; sleep 0.1; done
+[ -n "$win" ] || fail "with XWayland: no X11 window"
+for _ in $(seq 50); do
+    DISPLAY=$xdisplay xwininfo -id "$win" | grep -q IsViewable && break; sleep 0.1
+done
+DISPLAY=$xdisplay xwininfo -id "$win" | grep -q IsViewable || fail "with XWayland: not shown"
+class=$(DISPLAY=$xdisplay xprop -id "$win" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "brivane", "Brivane"' ] || fail "with XWayland: $class"
+grep -q 'xdg_wm_base' "$err" && fail "with XWayland: it talked Wayland too"
+close_and_expect_success "with XWayland"
+
+# The user's choice wins: Wayland, although an X server is there.
+start chosen DISPLAY="$xdisplay" QT_QPA_PLATFORM=wayland
+for _ in $(seq 100); do wayland_window_shown && break; sleep 0.1; done
+wayland_window_shown || fail "QT_QPA_PLATFORM=wayland: no Wayland window"
+[ -z "$(x11_window)" ] || fail "QT_QPA_PLATFORM=wayland: an X11 window"
+close_and_expect_success "QT_QPA_PLATFORM=wayland"
+
+# Wayland alone: a Wayland client, shown at the size the compositor lets it have.
+start wayland
+for _ in $(seq 100); do wayland_window_shown && break; sleep 0.1; done
+wayland_window_shown || fail "Wayland alone: no Wayland window"
+sleep 0.5
+(cd "$shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+    for f in wayland-screenshot-*.png; do [ -e "$f" ] && mv "$f" weston-wayland.png; done)
+close_and_expect_success "Wayland alone"
+echo "1 passed, 0 failed"
