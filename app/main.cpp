@@ -52,10 +52,9 @@ int main(int argc, char* argv[])
         std::fputs("brivane: no display to open a window on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
     }
-    const std::string platform = chosenPlatform({environmentValue("QT_QPA_PLATFORM"),
-                                                 environmentValue("DISPLAY"),
-                                                 environmentValue("WAYLAND_DISPLAY"),
-                                                 environmentValue("XDG_SESSION_TYPE")});
+    const std::string platform =
+        chosenPlatform({environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"),
+                        environmentValue("WAYLAND_DISPLAY"), environmentValue("XDG_SESSION_TYPE")});
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
 

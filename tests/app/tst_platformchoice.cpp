@@ -45,8 +45,7 @@ void TestPlatformChoice::platformAskedFor_data()
         << none << none;
     QTest::newRow("an empty QT_QPA_PLATFORM is no choice of the user's")
         << none << QStringLiteral(":0") << QStringLiteral("wayland-0") << none << xcb;
-    QTest::newRow("no display at all: nothing asked")
-        << none << none << none << none << none;
+    QTest::newRow("no display at all: nothing asked") << none << none << none << none << none;
     QTest::newRow("an X11 session with a stray Wayland session type but no X server")
         << none << none << none << QStringLiteral("wayland") << none;
 }
