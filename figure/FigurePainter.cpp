@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/FigurePainter.h"
 
-#include <QFontMetricsF>
+#include "render/qt/FaceLibrary.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -41,10 +42,9 @@ FigurePainter::FigurePainter(const Figure& figure)
     : m_figure(figure), m_placement(figure), m_names(size_t(figure.objects.size())),
       m_inkBoxes(size_t(figure.objects.size()))
 {
-    // The program ships Liberation Sans; the others stand in where it is missing.
-    m_font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                        QStringLiteral("DejaVu Sans")});
-    m_font.setStyleHint(QFont::SansSerif);
+    // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
+    // figure looks the same on a machine without that font.
+    m_face = FaceLibrary::embeddedFace(QStringLiteral("Arial"), 16);
 
     // Sides and joints are told apart by colour, then by their points.
     using Colour = int; // -1: the default ink
@@ -108,17 +108,28 @@ void FigurePainter::prepareNames(int pixelSize)
     if (pixelSize == m_preparedPixels)
         return;
     m_preparedPixels = pixelSize;
-    m_font.setPixelSize(pixelSize);
-    const QFontMetricsF metrics(m_font);
-    m_ascent = metrics.ascent();
+    m_face.setPixelSize(pixelSize);
     for (size_t i = 0; i < m_names.size(); ++i) {
         const FigureObject& object = m_figure.objects[qsizetype(i)];
         if (!object.isPoint() || object.style.hidden)
             continue;
-        m_names[i].setTextFormat(Qt::PlainText);
-        m_names[i].setText(object.name);
-        m_names[i].prepare(QTransform(), m_font);
-        m_inkBoxes[i] = metrics.tightBoundingRect(object.name);
+        const QList<quint32> glyphs = m_face.glyphIndexesForString(object.name);
+        const QList<QPointF> advances =
+            m_face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QRectF ink;
+        QPointF pen;
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            positions.append(pen);
+            ink |= m_face.boundingRect(glyphs[g]).translated(pen);
+            pen += advances.value(g);
+        }
+        m_names[i] = QGlyphRun();
+        m_names[i].setRawFont(m_face);
+        m_names[i].setGlyphIndexes(glyphs);
+        m_names[i].setPositions(positions);
+        m_inkBoxes[i] = ink;
     }
 }
 
@@ -170,7 +181,6 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
     const QRectF view(QPointF(), viewSize);
     prepareNames(metrics.namePixels);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(m_font); // static texts are laid out again unless drawn in their own font
 
     for (const Fill& fill : m_fills)
         paintFill(painter, fill, geometry, mapping);
@@ -225,6 +235,6 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
                        std::clamp(box.top(), 0.0, view.height() - box.height()));
         const QPointF baseline = box.center() - ink.center();
         painter.setPen(colourOf(object.style));
-        painter.drawStaticText(baseline - QPointF(0, m_ascent), m_names[size_t(i)]);
+        painter.drawGlyphRun(baseline, m_names[size_t(i)]);
     }
 }

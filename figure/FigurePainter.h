@@ -8,13 +8,13 @@
 #include "figure/ViewMapping.h"
 
 #include <QColor>
-#include <QFont>
+#include <QGlyphRun>
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
-#include <QStaticText>
 
 #include <vector>
 
@@ -72,9 +72,8 @@ private:
     std::vector<Outline> m_outlines;
     QPolygonF m_polygon; // reused from one frame to the next
     QList<QLineF> m_lines;
-    QFont m_font;
+    QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;
-    double m_ascent = 0;
-    std::vector<QStaticText> m_names;
+    std::vector<QGlyphRun> m_names; // each name's glyphs, from its baseline origin
     std::vector<QRectF> m_inkBoxes; // each name's ink, relative to its baseline origin
 };

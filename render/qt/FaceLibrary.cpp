@@ -24,24 +24,34 @@ QRawFont loadFace(const QString& resource)
     return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
 }
 
+const std::array<QString, 3> kFaceFiles = {
+    QStringLiteral(":/fonts/ComicNeue-Regular.otf"),
+    QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
+    QStringLiteral(":/fonts/DejaVuSans.ttf"),
+};
+
 } // namespace
 
 FaceLibrary::FaceLibrary()
 {
-    const std::array<QString, FaceCount> files = {
-        QStringLiteral(":/fonts/ComicNeue-Regular.otf"),
-        QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
-        QStringLiteral(":/fonts/DejaVuSans.ttf"),
-    };
+    static_assert(std::tuple_size_v<decltype(kFaceFiles)> == FaceCount);
     for (int i = 0; i < FaceCount; ++i) {
         Face& f = m_faces[i];
-        f.design = loadFace(files[i]);
+        f.design = loadFace(kFaceFiles[i]);
         if (!f.design.isValid())
             continue;
         f.unitsPerEm = static_cast<float>(f.design.unitsPerEm());
         f.ascent = static_cast<float>(f.design.ascent());
         f.descent = static_cast<float>(f.design.descent());
     }
+}
+
+QRawFont FaceLibrary::embeddedFace(const QString& name, double pixelSize)
+{
+    QRawFont face = loadFace(kFaceFiles[faceFor(name)]);
+    if (face.isValid())
+        face.setPixelSize(pixelSize);
+    return face;
 }
 
 bool FaceLibrary::isComplete() const

@@ -38,6 +38,11 @@ public:
 
     bool isComplete() const;
 
+    // The embedded face that stands for `name`, at a pixel size, unhinted: for text drawn with
+    // Qt's own glyph runs that must look the same whatever fonts the machine has. Invalid if the
+    // program's resources lack it. Needs a QGuiApplication.
+    static QRawFont embeddedFace(const QString& name, double pixelSize);
+
 private:
     struct Face {
         QRawFont design; // at one pixel per design unit
