@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 ./deps/ensure.sh
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIVANE_BENCH=OFF \
     -DBRIVANE_DPKG_BUILDFLAGS=ON >/dev/null
-cmake --build build/package --parallel "$(nproc)"
+cmake --build build/package --parallel "${BRIVANE_JOBS:-$(nproc)}"
 rm -rf build/package/deb
 (cd build/package && cpack -G DEB -B deb >/dev/null)
 mkdir -p dist

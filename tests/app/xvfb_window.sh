@@ -23,6 +23,10 @@ QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!
 wait_window
 [ "$(client_geometry)" = "0 0 1600 1199" ] || fail "window stands at $(client_geometry)"
+# The desktop entry finds its window by the class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/org.brivane.brivane.desktop")
+[ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"brivane\", \"$wm_class\"" ] ||
+    fail "$(xprop -id "$win" WM_CLASS), not the desktop entry's '$wm_class'"
 sleep 0.5
 command -v import >/dev/null && import -window root "$shots/xvfb-1600x1200.png" 2>/dev/null
 
