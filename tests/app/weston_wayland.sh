@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a Wayland session (Weston's headless back end, with XWayland): with both a
-# Wayland and an X display it runs as an X11 client; the user's QT_QPA_PLATFORM wins; with only
-# Wayland it runs on Wayland. Each time: the platform chosen, the window shown, no warnings, and
+# Wayland and an X display it runs as an X11 client; the user's QT_QPA_PLATFORM wins; with an X
+# display that does not answer, or with only Wayland, it runs on Wayland. Each time: the platform chosen, the window shown, no warnings, and
 # exit code 0 when its close button (CommandFin) is pressed, through AT-SPI since a headless
 # compositor has no pointer to move.
 set -u
@@ -22,7 +22,7 @@ socket=brivane-test
 weston --backend=headless-backend.so --socket=$socket --xwayland --width=1600 --height=1200 \
     --idle-time=0 --use-pixman --debug >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 weston=$!
-trap 'kill $weston $app 2>/dev/null' EXIT
+trap 'kill $weston $app 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 100); do
     grep -q "xserver listening on display" "$XDG_RUNTIME_DIR/weston.log" && break
     sleep 0.1
@@ -56,6 +56,7 @@ close_and_expect_success() {
     kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
     wait "$app"; rc=$?
     [ $rc -eq 0 ] || fail "$1: Quitter ended the program with code $rc"
+    [ "${2:-}" = warned ] && return
     [ -z "$(said)" ] || fail "$1: the program warned: $(said | sort | uniq -c | head -5)"
 }
 
@@ -78,6 +79,13 @@ for _ in $(seq 100); do wayland_window_shown && break; sleep 0.1; done
 wayland_window_shown || fail "QT_QPA_PLATFORM=wayland: no Wayland window"
 [ -z "$(x11_window)" ] || fail "QT_QPA_PLATFORM=wayland: an X11 window"
 close_and_expect_success "QT_QPA_PLATFORM=wayland"
+
+# An X server that does not answer: Wayland all the same, after one word from Qt.
+start fallback DISPLAY=:65000
+for _ in $(seq 100); do wayland_window_shown && break; sleep 0.1; done
+wayland_window_shown || fail "X server gone: no Wayland window"
+close_and_expect_success "X server gone" warned
+[ "$(said | wc -l)" -le 3 ] || fail "X server gone: $(said | sort | uniq -c | head -5)"
 
 # Wayland alone: a Wayland client, shown at the size the compositor lets it have.
 start wayland
