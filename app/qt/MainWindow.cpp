@@ -205,6 +205,10 @@ void MainWindow::applyState()
 void MainWindow::showWindow()
 {
     QWidget::show();
+    // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
+    // and no event tells of them: without this report the frame would stand out of the screen.
+    if (!m_canPlaceItself)
+        reportGeometry();
 }
 
 void MainWindow::repaintWindow()

@@ -92,6 +92,11 @@ start wayland
 for _ in $(seq 100); do wayland_window_shown && break; sleep 0.1; done
 wayland_window_shown || fail "Wayland alone: no Wayland window"
 sleep 0.5
+# The frame Qt draws, title bar included, is what the layout sizes: it fits the 1600 x 1200
+# screen as on X11.
+read -r fw fh < <(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$err" | tail -1)
+[ -n "$fw" ] && [ "$fw" -le 1600 ] && [ "$fh" -le 1200 ] && [ "$fw" -ge 1500 ] ||
+    fail "Wayland alone: the window is ${fw:-?} x ${fh:-?}"
 (cd "$shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter >/dev/null 2>&1 &&
     for f in wayland-screenshot-*.png; do [ -e "$f" ] && mv "$f" weston-wayland.png; done)
 close_and_expect_success "Wayland alone"
