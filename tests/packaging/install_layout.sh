@@ -26,6 +26,7 @@ for size in 128 16 22 24 256 32 48 64; do
 done
 expected+="
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/fr/man6/brivane.6.gz
 usr/share/man/man6/brivane.6.gz
 usr/share/metainfo/$id.metainfo.xml"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -38,18 +39,18 @@ echo "$modes" | grep -qx '755 ./usr/bin/brivane' || fail "the program's mode: $(
 others=$(echo "$modes" | grep -v ' ./usr/bin/brivane$' | grep -v '^644 ')
 [ -z "$others" ] || fail "data files not 644: $others"
 
+# The same motif at every size: the middle is the yellow four-sided tile, the top left corner
+# lies outside every tile.
 for size in 16 22 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     got=$(identify -format '%wx%h %[channels]' "$png" 2>&1)
     [ "${got%% *}" = "${size}x${size}" ] || fail "icon of ${size}x${size} is $got"
     case "$got" in *a*) ;; *) fail "icon of ${size}x${size} has no transparency ($got)";; esac
+    middle=$(convert "$png" -format "%[pixel:p{$((size / 2)),$((size / 2))}]" info:)
+    [ "$middle" = "srgba(255,255,0,1)" ] || fail "the middle of the ${size} pixel icon is $middle"
+    [ "$(convert "$png" -format '%[fx:p{0,0}.a]' info:)" = "0" ] ||
+        fail "the corner of the ${size} pixel icon is not transparent"
 done
-# The same motif at every size: the 256 pixel icon's centre is the yellow tile, its top left
-# corner outside every tile.
-png256=$root/usr/share/icons/hicolor/256x256/apps/$id.png
-[ "$(convert "$png256" -format '%[pixel:p{128,128}]' info:)" = "srgba(255,255,0,1)" ] ||
-    fail "the icon's centre is $(convert "$png256" -format '%[pixel:p{128,128}]' info:)"
-[ "$(convert "$png256" -format '%[fx:p{4,4}.a]' info:)" = "0" ] || fail "the icon's corner is not transparent"
 
 out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)
 [ -z "$out" ] || fail "desktop-file-validate: $out"
@@ -68,13 +69,20 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 grep -q "<release version=\"$version\" date=\"2026-12-31\"" "$metainfo" ||
     fail "the metainfo's release is not $version"
 
-man=$root/usr/share/man/man6/brivane.6.gz
-gzip -t "$man" || fail "the manual page is not a good gzip file"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
-page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man" 2>/dev/null)
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES; do
-    echo "$page" | grep -q "^$section" || fail "the manual page has no $section"
+for lang in en fr; do
+    man=$root/usr/share/man/man6/brivane.6.gz
+    sections="NAME SYNOPSIS DESCRIPTION OPTIONS FILES"
+    if [ $lang = fr ]; then
+        man=$root/usr/share/man/fr/man6/brivane.6.gz
+        sections="NOM SYNOPSIS DESCRIPTION OPTIONS FICHIERS"
+    fi
+    gzip -t "$man" || fail "the $lang manual page is not a good gzip file"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man ($lang): $warnings"
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man" 2>/dev/null)
+    for section in $sections; do
+        echo "$page" | grep -q "^$section" || fail "the $lang manual page has no $section"
+    done
 done
 
 changelog=$root/usr/share/doc/brivane/changelog.gz
