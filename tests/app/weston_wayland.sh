@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a Wayland session (Weston's headless back end, with XWayland): with both a
 # Wayland and an X display it runs as an X11 client; the user's QT_QPA_PLATFORM wins; with an X
-# display that does not answer, or with only Wayland, it runs on Wayland. Each time: the platform chosen, the window shown, no warnings, and
+# display that does not answer, or with only Wayland, it runs on Wayland, and takes the size a
+# compositor gives it. Each time: the platform chosen, the window shown, no warnings, and
 # exit code 0 when its close button (CommandFin) is pressed, through AT-SPI since a headless
 # compositor has no pointer to move.
 set -u
@@ -18,25 +19,35 @@ fi
 source "$here/xvfb_lib.sh"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-socket=brivane-test
-weston --backend=headless-backend.so --socket=$socket --xwayland --width=1600 --height=1200 \
-    --idle-time=0 --use-pixman --debug >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-weston=$!
-trap 'kill $weston $app 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do
-    grep -q "xserver listening on display" "$XDG_RUNTIME_DIR/weston.log" && break
-    sleep 0.1
-done
-xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston.log")
-[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$xdisplay" ] ||
-    fail "weston did not start: $(tail -5 "$XDG_RUNTIME_DIR/weston.log")"
+westons=()
+app=
+trap 'kill ${westons[*]} $app 2>/dev/null; wait ${westons[*]} 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# Starts a headless Weston on a 1600 x 1200 output, listening on the socket named $1, with
+# the options given; waits for its socket (and its X server, if asked for).
+start_weston() {
+    local name=$1 log=$XDG_RUNTIME_DIR/weston-$1.log
+    shift
+    weston --backend=headless-backend.so --socket="$name" --width=1600 --height=1200 \
+        --idle-time=0 --use-pixman --debug "$@" >"$log" 2>&1 &
+    westons+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$name" ] && { [[ " $* " != *" --xwayland "* ]] ||
+            grep -q "xserver listening on display" "$log"; } && return
+        sleep 0.1
+    done
+    fail "weston $* did not start: $(tail -5 "$log")"
+}
+
+socket=brivane-desktop
+start_weston $socket --xwayland
+xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston-$socket.log")
 
 # Starts the program with the environment given; its standard error, with Wayland's protocol
 # log, in $err.
 start() {
     err=$XDG_RUNTIME_DIR/brivane-$1.err
     shift
-    env -u DISPLAY -u QT_QPA_PLATFORM "$@" WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client \
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket "$@" WAYLAND_DEBUG=client \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$brivane" 2>"$err" &
     app=$!
 }
@@ -48,6 +59,10 @@ wayland_window_shown() {
     grep -q 'xdg_toplevel@[0-9]*\.set_title("Brivane (1)")' "$err" &&
         grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.brivane.brivane")' "$err" &&
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"
+}
+# The size the window last gave its frame: width height.
+window_geometry() {
+    sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$err" | tail -1
 }
 close_and_expect_success() {
     local rc
@@ -94,10 +109,22 @@ wayland_window_shown || fail "Wayland alone: no Wayland window"
 sleep 0.5
 # The frame Qt draws, title bar included, is what the layout sizes: it fits the 1600 x 1200
 # screen as on X11.
-read -r fw fh < <(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$err" | tail -1)
+read -r fw fh < <(window_geometry)
 [ -n "$fw" ] && [ "$fw" -le 1600 ] && [ "$fh" -le 1200 ] && [ "$fw" -ge 1500 ] ||
     fail "Wayland alone: the window is ${fw:-?} x ${fh:-?}"
 (cd "$shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter >/dev/null 2>&1 &&
     for f in wayland-screenshot-*.png; do [ -e "$f" ] && mv "$f" weston-wayland.png; done)
 close_and_expect_success "Wayland alone"
+
+# A compositor that gives the window its size (Weston's kiosk shell fills the output): the
+# window takes it and lays itself out for it, without a fight over the size.
+socket=brivane-kiosk
+start_weston $socket --shell=kiosk-shell.so
+start kiosk
+for _ in $(seq 100); do wayland_window_shown && [ "$(window_geometry)" = "1600 1200" ] && break; sleep 0.1; done
+[ "$(window_geometry)" = "1600 1200" ] || fail "kiosk: the window is $(window_geometry), not 1600 x 1200"
+sleep 0.5
+frames=$(grep -c 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err")
+[ "$frames" -le 4 ] || fail "kiosk: $frames frames drawn with nothing happening"
+close_and_expect_success "kiosk"
 echo "1 passed, 0 failed"
