@@ -18,6 +18,15 @@ if [ -z "${BRIVANE_PRIVATE_BUS:-}" ]; then
 fi
 source "$here/xvfb_lib.sh"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A failure says what the compositor and the program said last.
+fail() {
+    echo "FAIL: $*"
+    for log in "$XDG_RUNTIME_DIR"/weston-*.log; do
+        [ -e "$log" ] && { echo "--- $(basename "$log")"; tail -8 "$log"; }
+    done
+    [ -n "${err:-}" ] && [ -e "$err" ] && { echo "--- the program"; said | tail -8; }
+    exit 1
+}
 
 westons=()
 app=

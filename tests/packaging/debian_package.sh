@@ -12,15 +12,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-(cd "$build" && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+(cd "$build" && timeout 100 cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack failed or took over 100 s"; }
 debs=("$work"/brivane_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $work: ${debs[*]}"
 deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "brivane_${version}_${arch}.deb" ] || fail "the package is named $(basename "$deb")"
 
-lintian --fail-on error,warning --info --no-override "$deb" >"$work/lintian.log" 2>&1
+timeout 100 lintian --fail-on error,warning --info --no-override "$deb" >"$work/lintian.log" 2>&1
 rc=$?
+[ $rc -ne 124 ] || fail "lintian took over 100 s"
 out=$(grep -v '^running with root privileges' "$work/lintian.log")
 [ $rc -eq 0 ] || fail "lintian ($rc): $out"
 # Informational tags are not failures, but this package has none; keep it so.
