@@ -32,12 +32,14 @@ trap 'umount "$root/proc"' EXIT
 in_root "cat /etc/debian_version; dpkg-query -W 'brivane' 2>&1 || true"
 cp "$deb" "$root/tmp/"
 in_root "apt-get update -qq"
-in_root "apt install -y /tmp/$(basename "$deb") 2>&1 | grep -E 'newly installed|Unpacking brivane|Setting up brivane'"
+in_root "apt install -y /tmp/$(basename "$deb") 2>&1 |
+    grep -E 'newly installed|Unpacking brivane|Setting up brivane'"
 in_root "which brivane"
 in_root "dpkg -L brivane"
 
 # The tools to look at the window are the test's, not the package's: installed afterwards.
-in_root "apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils xdotool >/dev/null 2>&1; echo installed xvfb x11-utils xdotool"
+in_root "apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils xdotool >/dev/null 2>&1
+    echo installed xvfb x11-utils xdotool"
 in_root '
     set -e
     Xvfb :7 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &

@@ -13,7 +13,8 @@ shots=${2:-.}
 here=$(cd "$(dirname "$0")" && pwd)
 # A private session bus, for AT-SPI.
 if [ -z "${BRIVANE_PRIVATE_BUS:-}" ]; then
-    BRIVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | grep -v -e "^dbus-daemon\[" -e "^SpiRegistry daemon"
+    BRIVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 |
+        grep -v -e "^dbus-daemon\[" -e "^SpiRegistry daemon"
     exit "${PIPESTATUS[0]}"
 fi
 source "$here/xvfb_lib.sh"
@@ -71,7 +72,9 @@ wayland_window_shown() {
 }
 # The size the window last gave its frame: width height.
 window_geometry() {
-    sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$err" | tail -1
+    local size='\([0-9]*\), \([0-9]*\)'
+    sed -n "s/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
+        tail -1
 }
 close_and_expect_success() {
     local rc
@@ -130,7 +133,10 @@ close_and_expect_success "Wayland alone"
 socket=brivane-kiosk
 start_weston $socket --shell=kiosk-shell.so
 start kiosk
-for _ in $(seq 100); do wayland_window_shown && [ "$(window_geometry)" = "1600 1200" ] && break; sleep 0.1; done
+for _ in $(seq 100); do
+    wayland_window_shown && [ "$(window_geometry)" = "1600 1200" ] && break
+    sleep 0.1
+done
 [ "$(window_geometry)" = "1600 1200" ] || fail "kiosk: the window is $(window_geometry), not 1600 x 1200"
 sleep 0.5
 frames=$(grep -c 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err")

@@ -92,7 +92,8 @@ got=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version 2>&1)
 # Every licence the copyright file names for some files has a paragraph of its own with its
 # text.
 copyright=$root/usr/share/doc/brivane/copyright
-head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -1 "$copyright")" = "Format: $format" ] ||
     fail "the copyright file is not machine-readable"
 text_lines() { # lines of the stand-alone paragraph "License: $1"
     awk -v l="License: $1" 'start && $0 == l {f = 1; start = 0; next}
