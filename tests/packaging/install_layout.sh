@@ -68,6 +68,11 @@ done
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 grep -q "<release version=\"$version\" date=\"2026-12-31\"" "$metainfo" ||
     fail "the metainfo's release is not $version"
+# One id for the metainfo, the desktop entry it launches and the icon.
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+grep -q "<binary>brivane</binary>" "$metainfo" || fail "the metainfo does not provide brivane"
 
 for lang in en fr; do
     man=$root/usr/share/man/man6/brivane.6.gz
