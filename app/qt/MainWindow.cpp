@@ -70,7 +70,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets observe Form1's controls and unregister as they go: they must go while the
+    // controls still exist, before the members do, not after them with the QWidget base.
     m_form->window().setWindowSystem(nullptr);
+    m_figureFollower.reset();
+    m_figureView = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 // The exercise measures its limits against the primary screen: keep its size current when the
