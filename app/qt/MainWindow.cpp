@@ -1,6 +1,7 @@
 #include "app/qt/MainWindow.h"
 
 #include "app/qt/FigureViewFactory.h"
+#include "app/qt/GrantedGeometry.h"
 #include "app/qt/WindowButton.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -203,6 +205,31 @@ void MainWindow::applyState()
 void MainWindow::showWindow()
 {
     QWidget::show();
+    if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_granted =
+            std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
+        qApp->installNativeEventFilter(m_granted.get());
+    }
+}
+
+// The window manager has answered. Where it kept a size or place of its own, the widget still
+// believes in the one it asked for: tell it the truth, as Qt does for a granted change, so
+// that its resize event lays the exercise out for the client area the window really has and
+// the whole of it is painted. No new request goes out from here.
+void MainWindow::followGrantedGeometry()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || m_ended)
+        return;
+    const QRect granted = handle->geometry();
+    if (granted.topLeft() != geometry().topLeft()) {
+        QMoveEvent moved(granted.topLeft(), geometry().topLeft());
+        QCoreApplication::sendEvent(handle, &moved);
+    }
+    if (granted.size() != size()) {
+        QResizeEvent resized(granted.size(), size());
+        QCoreApplication::sendEvent(handle, &resized);
+    }
 }
 
 void MainWindow::repaintWindow()
