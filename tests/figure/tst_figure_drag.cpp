@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -76,6 +78,15 @@ private slots:
         QTest::newRow("past the bottom right corner")
             << QPointF(2000, 900) << QPointF(bounds.right(), bounds.bottom());
         QTest::newRow("up to the top edge") << QPointF(100, 5) << QPointF(110, 5);
+        QTest::newRow("far beyond any screen")
+            << QPointF(1e300, -1e300) << QPointF(bounds.right(), bounds.top());
+        // A pointer with no place leaves E where it was.
+        const Figure figure = fixture::storedFigure();
+        const QPointF e = ViewMapping(figure.frame, view)
+                              .toView(fixture::at(figure, FigureGeometry(figure), u"E"_s));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("not a number") << QPointF(nan, 200) << e;
+        QTest::newRow("infinite") << QPointF(300, std::numeric_limits<double>::infinity()) << e;
     }
 
     void dragKeepsTheGrabOffsetAndStaysInBounds()
