@@ -111,7 +111,7 @@ ScreenSize screenFrom(Input& in)
 
 FrameMargins marginsFrom(Input& in)
 {
-    switch (in.byte() % 5) {
+    switch (in.byte() % 6) {
     case 0:
         return {};
     case 1:
@@ -120,6 +120,8 @@ FrameMargins marginsFrom(Input& in)
         return {30, 270, 30, 30}; // a tiling window manager's
     case 3:
         return {3000, 6000, 3000, 3000}; // more frame than some windows
+    case 4:
+        return {75, 600, 75, 75}; // a thick frame, a tall title bar
     default:
         return {15.0f * (in.byte() % 40), 15.0f * (in.byte() % 80), 15.0f * (in.byte() % 40),
                 15.0f * (in.byte() % 40)};
@@ -312,10 +314,11 @@ void Harness::check()
     }
 
     // Inside the client area, where the exercise's own limits gave the size and the frame is
-    // one a desktop draws (no more than 100 pixels across or down): a frame that eats the
-    // client area leaves no room for the rules to place anything in.
+    // one a desktop draws (borders and title bar together no more than 20 pixels across and
+    // 50 down): the rules size the panes from the outer size, and a frame that eats much of
+    // the client area leaves the logo no room below the observation pane.
     const FrameMargins& m = w.frameMargins();
-    if (!ours || m.left + m.right > 1500 || m.top + m.bottom > 1500)
+    if (!ours || m.left + m.right > 300 || m.top + m.bottom > 750)
         return;
     const auto inside = [SW, SH](const Control& c) {
         return c.Left() >= -1 && c.Top() >= -1 && c.Left() + c.Width() <= SW + 1 &&

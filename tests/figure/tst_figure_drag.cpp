@@ -111,6 +111,20 @@ private slots:
         QVERIFY(!drag.isActive());
     }
 
+    void boundsTooSmallForAMarkKeepThePointAtTheirCentre()
+    {
+        const Figure figure = fixture::storedFigure();
+        FigureGeometry geometry(figure);
+        const QSizeF tiny(10, 40);
+        const ViewMapping mapping(figure.frame, tiny);
+        const int e = fixture::index(figure, u"E"_s);
+        FreePointDrag drag;
+        drag.begin(e, mapping.toView(geometry.position(e)), geometry, mapping);
+        const QRectF bounds = QRectF(QPointF(), tiny).adjusted(6, 6, -6, -6); // 6 px marks
+        drag.moveTo(QPointF(-300, 900), bounds, mapping, geometry);
+        QVERIFY(fixture::near(mapping.toView(geometry.position(e)), QPointF(5, 20), 1e-9));
+    }
+
     void namesFollowTheirAttributes_data()
     {
         QTest::addColumn<QString>("name");
