@@ -253,9 +253,15 @@ void drag(FigureGeometry& geometry, const View& view, QPointF from,
     controller.begin(caught, from, geometry, mapping);
     const QRectF bounds = view.bounds();
     for (QPointF to : path) {
+        const QPointF before = geometry.position(caught);
         controller.moveTo(to, bounds, mapping, geometry);
-        const QPointF p = mapping.toView(geometry.position(caught));
         require(finite(geometry.position(caught)), "a dragged point that is not finite");
+        if (!finite(to)) {
+            // A pointer with no place moves nothing.
+            require(geometry.position(caught) == before, "a pointer with no place moved the point");
+            continue;
+        }
+        const QPointF p = mapping.toView(geometry.position(caught));
         const double slack = 1e-6 * std::max(1.0, std::max(std::abs(p.x()), std::abs(p.y())));
         require(bounds.isValid() ? bounds.adjusted(-slack, -slack, slack, slack).contains(p)
                                  : std::abs(p.x() - bounds.center().x()) <= slack &&

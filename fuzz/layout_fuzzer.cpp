@@ -33,9 +33,22 @@ constexpr int kDeepestNesting = 6;
 // Passes one event may run, nested ones included.
 constexpr int kMostPassesPerEvent = 64;
 
+const Form1* shown = nullptr; // for the report of a failure
+
 void require(bool condition, const char* what)
 {
     if (!condition) {
+        if (shown) {
+            const Window& w = shown->window();
+            std::fprintf(stderr, "window %g, %g, %g x %g, client %g x %g, state %d, ours %d\n",
+                         w.Left(), w.Top(), w.Width(), w.Height(), w.ScaleWidth(), w.ScaleHeight(),
+                         w.WindowState(), w.sizeIsOurs());
+            for (const Control* c : {static_cast<const Control*>(&shown->CommandFin),
+                                     static_cast<const Control*>(&shown->PictHypo),
+                                     static_cast<const Control*>(&shown->Figure)})
+                std::fprintf(stderr, "%s %g, %g, %g x %g\n", qPrintable(c->name()), c->Left(),
+                             c->Top(), c->Width(), c->Height());
+        }
         std::fprintf(stderr, "layout fuzzer: %s\n", what);
         std::abort();
     }
@@ -357,6 +370,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input in(data, size);
     Harness h(*faces, screenFrom(in));
+    shown = &h.form;
     h.form.Form_Load();
     h.check();
     for (int events = 0; events < 48 && !in.done(); ++events) {

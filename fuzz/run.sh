@@ -45,7 +45,10 @@ for i in "${!names[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$results/$name.log" | tail -1)
     found=("$results/$name"/*)
     [ -e "${found[0]}" ] || found=()
-    echo "fuzz $name: ${runs:-?} executions in ${seconds} s, ${#found[@]} findings"
+    # libFuzzer stops at its first finding.
+    how="in ${seconds} s"
+    ((${#found[@]})) && how="before it stopped at a finding"
+    echo "fuzz $name: ${runs:-?} executions $how, ${#found[@]} findings"
     for input in "${found[@]}"; do
         seed=fuzz/corpus/$name/finding-$(sha1sum "$input" | cut -c1-16)
         cp "$input" "$seed"

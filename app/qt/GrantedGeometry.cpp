@@ -18,10 +18,19 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     // The high bit marks an event the window manager sent itself, as it does for a refusal.
-    if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+    // A new frame (its extents are a property) can come without a new client size.
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        if (static_cast<const xcb_configure_notify_event_t*>(message)->window != m_window)
+            return false;
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        if (static_cast<const xcb_property_notify_event_t*>(message)->window != m_window)
+            return false;
+        break;
+    default:
         return false;
-    if (static_cast<const xcb_configure_notify_event_t*>(message)->window != m_window)
-        return false;
+    }
     // Qt takes the event in after this filter: look once it has.
     m_pending = true;
     QMetaObject::invokeMethod(

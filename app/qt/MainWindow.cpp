@@ -215,7 +215,9 @@ void MainWindow::showWindow()
 // The window manager has answered. Where it kept a size or place of its own, the widget still
 // believes in the one it asked for: tell it the truth, as Qt does for a granted change, so
 // that its resize event lays the exercise out for the client area the window really has and
-// the whole of it is painted. No new request goes out from here.
+// the whole of it is painted. A frame that changed around an unchanged client area (borders
+// put back on a restored window) is news to the window model all the same. No new request
+// goes out from here.
 void MainWindow::followGrantedGeometry()
 {
     QWindow* handle = windowHandle();
@@ -230,6 +232,7 @@ void MainWindow::followGrantedGeometry()
         QResizeEvent resized(granted.size(), size());
         QCoreApplication::sendEvent(handle, &resized);
     }
+    reportGeometry();
 }
 
 void MainWindow::repaintWindow()

@@ -48,15 +48,21 @@ model_layout() {
 shown_layout() { probe layout | grep -v '^window ' | sort; }
 
 # The controls the program shows against those the model computes for its present client
-# area, compared as sets of rectangles (names as each side calls them are only for reading).
+# area, compared as sets of rectangles (names as each side calls them are only for reading),
+# each edge within $layout_tolerance pixels (0 unless the test says).
+layout_tolerance=0
 layout_matches() {
-    local model shown
-    model=$(model_layout "$@" | awk '{print $2, $3, $4, $5}' | sort)
-    shown=$(shown_layout | awk '{print $2, $3, $4, $5}' | sort)
-    [ -n "$model" ] && [ "$model" = "$shown" ] && return 0
-    echo "model:"; model_layout "$@"
-    echo "shown:"; shown_layout
-    return 1
+    local model shown rc=0
+    model=$(mktemp) shown=$(mktemp)
+    model_layout "$@" >"$model"
+    shown_layout >"$shown"
+    [ -s "$model" ] && probe match "$model" "$shown" "$layout_tolerance" || {
+        rc=1
+        echo "model:"; cat "$model"
+        echo "shown:"; cat "$shown"
+    }
+    rm -f "$model" "$shown"
+    return $rc
 }
 
 # Waits up to 5 s for the layout the program shows to be the model's.

@@ -6,6 +6,9 @@
       Through AT-SPI: each control the window shows, one line "NAME LEFT TOP WIDTH HEIGHT" in
       client-area pixels, from the accessible extents of the window's direct children; the
       window itself first, as "window LEFT TOP WIDTH HEIGHT" on the screen.
+  desktop_probe.py match MODEL SHOWN TOLERANCE
+      Whether the controls of two such lists stand at the same rectangles, each number within
+      TOLERANCE pixels, whatever each side names them; exit status 1 if not.
   desktop_probe.py unpainted CONTROLS < CLIENT.ppm
       Counts the pixels of the client area (a binary PPM of it) that lie outside every
       control of CONTROLS (lines as above) and are not the window's back colour.
@@ -31,12 +34,29 @@ def layout():
     window = windows[-1]
     outer = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     print("window", outer.x, outer.y, outer.width, outer.height)
+    sys.stdout.flush()
     for child in window:
         if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
             continue
         e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         name = (child.name or child.getRoleName()).replace(" ", "_")
         print(name, e.x - outer.x, e.y - outer.y, e.width, e.height)
+
+
+def rectangles(path):
+    with open(path) as f:
+        return [tuple(map(int, line.split()[1:5])) for line in f
+                if len(line.split()) == 5 and line.split()[0] != "window"]
+
+
+def match(model_file, shown_file, tolerance):
+    left = rectangles(shown_file)
+    for rect in rectangles(model_file):
+        near = [r for r in left if all(abs(a - b) <= tolerance for a, b in zip(rect, r))]
+        if not near:
+            sys.exit(1)
+        left.remove(min(near, key=lambda r: sum(abs(a - b) for a, b in zip(rect, r))))
+    sys.exit(1 if left else 0)
 
 
 def unpainted(controls_file):
@@ -89,6 +109,8 @@ def unpainted(controls_file):
 if __name__ == "__main__":
     if sys.argv[1:2] == ["layout"]:
         layout()
+    elif sys.argv[1:2] == ["match"] and len(sys.argv) == 5:
+        match(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif sys.argv[1:2] == ["unpainted"] and len(sys.argv) == 3:
         unpainted(sys.argv[2])
     else:
