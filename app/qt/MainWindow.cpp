@@ -231,8 +231,16 @@ void MainWindow::followGrantedGeometry()
     if (granted.size() != size()) {
         QResizeEvent resized(granted.size(), size());
         QCoreApplication::sendEvent(handle, &resized);
+        return;
     }
-    reportGeometry();
+    // Only the frame is news here: a report of the size would be of the one asked for, which
+    // the window manager may still refuse.
+    const FrameMargins now = marginsTwips();
+    const FrameMargins& known = m_form->window().frameMargins();
+    const auto px = [](float twips) { return twipsToWholePixels(twips); };
+    if (px(now.left) != px(known.left) || px(now.top) != px(known.top) ||
+        px(now.right) != px(known.right) || px(now.bottom) != px(known.bottom))
+        reportGeometry();
 }
 
 void MainWindow::repaintWindow()

@@ -169,5 +169,9 @@ margin=$((start_rss / 10 > 8192 ? start_rss / 10 : 8192))
 echo "resident memory: $start_rss kB before the storm, $end_rss kB after (allowed: +$margin kB)"
 [ "$end_rss" -le $((start_rss + margin)) ] || fail "memory grew from $start_rss kB to $end_rss kB"
 
+# A press the window manager kept for itself during the storm leaves its release to the next
+# click; one click on the window's own surface takes it, so that the close button gets both.
+read -r x y w h < <(client_geometry)
+xdotool mousemove $((x + 2)) $((y + h / 2)) sleep 0.1 click 1 sleep 0.1
 close_and_expect_success
 echo "1 passed, 0 failed"
