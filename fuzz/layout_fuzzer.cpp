@@ -175,6 +175,7 @@ private:
 struct Pass {
     float width, height, scaleWidth, scaleHeight;
     ScreenSize screen; // a new screen takes effect at the next pass
+    float left, top;   // where the pass left the window; a move after it runs no pass
 };
 
 class Harness
@@ -192,7 +193,8 @@ public:
             require(passes <= kMostPassesPerEvent, "too many passes for one event");
             form.Form_Resize();
             const Window& win = form.window();
-            last = {win.Width(), win.Height(), win.ScaleWidth(), win.ScaleHeight(), win.Screen()};
+            last = {win.Width(),  win.Height(), win.ScaleWidth(), win.ScaleHeight(),
+                    win.Screen(), win.Left(),   win.Top()};
             ran = true;
             --depth;
         });
@@ -291,8 +293,8 @@ void Harness::check()
         require(W >= 5600 - 1 && H >= 3785 - 1, "smaller than the smallest window");
         require(sng(0.75 * W) >= sng(H + 15.0) - 1, "narrower than 4:3");
         require(sng(9.0 / 16.0 * W) <= sng(H + 15.0) + 1, "wider than 16:9");
-        require(w.Left() >= 0 && w.Top() >= 0, "left or above the screen");
-        require(W > screen.Width || w.Left() + W <= screen.Width + 1, "beyond the screen's right");
+        require(last.left >= 0 && last.top >= 0, "left or above the screen");
+        require(W > screen.Width || last.left + W <= screen.Width + 1, "beyond the screen's right");
     }
 
     // Where the rules put every control, from the window's present size.

@@ -167,7 +167,13 @@ settled || fail "back at the start size the layout is not the model's"
 end_rss=$(resident_kb)
 margin=$((start_rss / 10 > 8192 ? start_rss / 10 : 8192))
 echo "resident memory: $start_rss kB before the storm, $end_rss kB after (allowed: +$margin kB)"
-[ "$end_rss" -le $((start_rss + margin)) ] || fail "memory grew from $start_rss kB to $end_rss kB"
+if ldd "$brivane" | grep -q libasan; then
+    # AddressSanitizer keeps freed memory aside to catch late uses; LeakSanitizer looks for
+    # leaks at the end instead.
+    echo "memory not compared: AddressSanitizer build"
+else
+    [ "$end_rss" -le $((start_rss + margin)) ] || fail "memory grew from $start_rss kB to $end_rss kB"
+fi
 
 # A press the window manager kept for itself during the storm leaves its release to the next
 # click; one click on the window's own surface takes it, so that the close button gets both.
