@@ -8,10 +8,10 @@
 #include <functional>
 
 // Tells when the X11 window manager has answered about a window's geometry, also when it kept
-// a size of its own, and when it changed the frame around it. A tiling window manager answers a request it will not grant with the size
-// the window already has; Qt then sends the widget no event, and the widget goes on believing in
-// the size it asked for. `answered` runs after Qt has taken the answer in, once however many
-// answers came in one go.
+// a size of its own, and when it changed the frame around it. A tiling window manager answers
+// a request it will not grant with the size the window already has; Qt then sends the widget
+// no event, and the widget goes on believing in the size it asked for. `answered` runs after
+// Qt has taken the answer in, once however many answers came in one go.
 class GrantedGeometry final : public QAbstractNativeEventFilter
 {
 public:
