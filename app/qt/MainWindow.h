@@ -11,6 +11,7 @@
 #include <memory>
 
 class ControlFollower;
+class GrantedGeometry;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
@@ -48,6 +49,7 @@ private:
     TwipRect maximizedGeometry() const override;
 
     void reportGeometry();
+    void followGrantedGeometry();
     void followPrimaryScreen();
     void buildWidgets();
 
@@ -56,6 +58,7 @@ private:
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
+    std::unique_ptr<GrantedGeometry> m_granted;
     bool m_applying = false;
     bool m_ended = false;
 };
