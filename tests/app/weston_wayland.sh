@@ -57,8 +57,13 @@ xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RU
 start() {
     err=$XDG_RUNTIME_DIR/brivane-$1.err
     shift
+    # Under the sanitizers, leaks are told apart by their whole stack: what Qt's Wayland plugin
+    # and Mesa keep to the end is listed by library in the suppressions, which the quick
+    # unwinder, stopping in them, cannot see.
+    local lsan=${LSAN_OPTIONS:-}
+    [ -n "${ASAN_OPTIONS:-}" ] && lsan+=${lsan:+:}fast_unwind_on_malloc=0
     env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket "$@" WAYLAND_DEBUG=client \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$brivane" 2>"$err" &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LSAN_OPTIONS="$lsan" "$brivane" 2>"$err" &
     app=$!
 }
 # What the program said itself, without the protocol log.
