@@ -11,7 +11,7 @@ set -u
 brivane=$1
 shots=$2
 brivane_layout=$3
-operations=${4:-400}
+operations=${4:-500}
 seed=${5:-$(date +%s)}
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
