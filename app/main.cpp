@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 
 #include <QAccessible>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(nullptr);
 
     QAccessible::installFactory(paneAccessibleFactory);
+    QAccessible::installFactory(labelAccessibleFactory);
     MainWindow window;
     window.form().Form_Load();
     return QApplication::exec();

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPainter>
+#include <QWidget>
+
+// The mark of the keyboard focus on a pane: a thin dotted frame along its edge, drawn over what
+// the pane shows, so that no glyph moves when the focus comes or goes.
+inline void paintFocusMark(QPainter& painter, const QWidget& widget, const QColor& ink)
+{
+    if (!widget.hasFocus() || widget.width() < 2 || widget.height() < 2)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, widget.width() - 1, widget.height() - 1));
+    painter.restore();
+}
