@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "figure/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
 
     QAccessible::installFactory(paneAccessibleFactory);
     QAccessible::installFactory(labelAccessibleFactory);
+    QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
     window.form().Form_Load();
     return QApplication::exec();

@@ -1,15 +1,23 @@
 #include "figure/FigureView.h"
 
+#include "figure/FigureDescription.h"
 #include "figure/FigureGeometry.h"
 #include "figure/FigurePainter.h"
 #include "figure/FigureReader.h"
 #include "figure/FreePointDrag.h"
+#include "figure/KeyboardMarks.h"
+#include "figure/KeyboardMove.h"
+#include "figure/TouchDrag.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabletEvent>
+#include <QTouchEvent>
 
 #include <algorithm>
+#include <cmath>
 
 struct FigureView::Model {
     explicit Model(Figure read) : figure(std::move(read)), geometry(figure), painter(figure) {}
@@ -18,6 +26,9 @@ struct FigureView::Model {
     FigureGeometry geometry;
     FigurePainter painter;
     FreePointDrag drag;
+    TouchDrag touch;
+    std::vector<TouchDrag::Finger> fingers; // reused from one touch event to the next
+    int selected = -1;
 };
 
 namespace
@@ -43,6 +54,9 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // for the hand over a point that can be dragged
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    if (m_model)
+        m_model->fingers.reserve(10);
     setAccessibleName(QStringLiteral("Figure"));
 }
 
@@ -75,8 +89,11 @@ void FigureView::runMemorisedPosition()
     if (!m_model || !m_model->figure.memorisedPosition)
         return;
     m_model->drag.end();
+    m_model->touch.cancel();
     m_model->geometry.runMemorisedPosition(*m_model->figure.memorisedPosition);
     update();
+    if (m_model->selected >= 0)
+        descriptionChanged();
 }
 
 std::optional<QPointF> FigureView::pointPosition(QStringView name) const
@@ -97,7 +114,15 @@ void FigureView::paintEvent(QPaintEvent*)
         paintError(painter);
         return;
     }
-    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, mapping());
+    const ViewMapping map = mapping();
+    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, map);
+    if (m_model->selected >= 0) {
+        const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
+        if (std::isfinite(at.x()) && std::isfinite(at.y()))
+            paintSelectionHalo(painter, at, FigurePainter::metricsFor(QSizeF(size())));
+    }
+    if (hasFocus())
+        paintFocusFrame(painter, QSizeF(size()));
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -112,48 +137,153 @@ void FigureView::paintError(QPainter& painter)
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
-void FigureView::mousePressEvent(QMouseEvent* event)
+QRectF FigureView::dragBounds() const
+{
+    const double margin = FigurePainter::metricsFor(QSizeF(size())).thickMark;
+    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
+bool FigureView::pointerPress(QPointF position)
 {
     // The click that activates the view may already catch a point: pupils press and drag at once.
     setFocus(Qt::MouseFocusReason);
-    if (!m_model || event->button() != Qt::LeftButton) {
+    if (!m_model)
+        return false;
+    const ViewMapping map = mapping();
+    const int caught = FreePointDrag::pointAt(m_model->figure, m_model->geometry, map, position,
+                                              grabRadius());
+    if (caught >= 0 && !m_model->touch.holds(caught)) {
+        m_model->drag.begin(caught, position, m_model->geometry, map);
+        setCursor(Qt::ClosedHandCursor);
+    }
+    return true;
+}
+
+void FigureView::pointerMove(QPointF position, bool buttonDown)
+{
+    if (!m_model)
+        return;
+    if (m_model->drag.isActive() && buttonDown) {
+        m_model->drag.moveTo(position, dragBounds(), mapping(), m_model->geometry);
+        update();
+    } else {
+        m_model->drag.end();
+        updateCursor(position);
+    }
+}
+
+void FigureView::pointerRelease(QPointF position)
+{
+    if (!m_model)
+        return;
+    const bool moved = m_model->drag.isActive() && m_model->drag.object() == m_model->selected;
+    m_model->drag.end();
+    updateCursor(position);
+    if (moved)
+        descriptionChanged();
+}
+
+void FigureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
         QWidget::mousePressEvent(event);
         return;
     }
-    const ViewMapping map = mapping();
-    const int caught = FreePointDrag::pointAt(m_model->figure, m_model->geometry, map,
-                                              event->position(), grabRadius());
-    if (caught >= 0) {
-        m_model->drag.begin(caught, event->position(), m_model->geometry, map);
-        setCursor(Qt::ClosedHandCursor);
+    if (!pointerPress(event->position())) {
+        QWidget::mousePressEvent(event);
+        return;
     }
     event->accept();
 }
 
 void FigureView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_model)
-        return;
-    if (m_model->drag.isActive() && (event->buttons() & Qt::LeftButton)) {
-        // Keep the whole thick mark inside, so the point can always be caught again.
-        const double margin = FigurePainter::metricsFor(QSizeF(size())).thickMark;
-        const QRectF bounds = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-        m_model->drag.moveTo(event->position(), bounds, mapping(), m_model->geometry);
-        update();
-    } else {
-        m_model->drag.end();
-        updateCursor(event->position());
-    }
+    pointerMove(event->position(), event->buttons() & Qt::LeftButton);
     event->accept();
 }
 
 void FigureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_model && event->button() == Qt::LeftButton) {
-        m_model->drag.end();
-        updateCursor(event->position());
+    if (event->button() == Qt::LeftButton)
+        pointerRelease(event->position());
+    event->accept();
+}
+
+// A pen drags as the mouse does, tip down as the left button; taken here, so that no mouse
+// event made up from it comes after.
+void FigureView::tabletEvent(QTabletEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TabletPress:
+        if (event->button() == Qt::LeftButton)
+            pointerPress(event->position());
+        break;
+    case QEvent::TabletMove:
+        pointerMove(event->position(), event->buttons() & Qt::LeftButton);
+        break;
+    case QEvent::TabletRelease:
+        if (event->button() == Qt::LeftButton)
+            pointerRelease(event->position());
+        break;
+    default:
+        break;
     }
     event->accept();
+}
+
+bool FigureView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return handleTouch(*static_cast<QTouchEvent*>(event));
+    case QEvent::TouchCancel:
+        if (m_model)
+            m_model->touch.cancel();
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+bool FigureView::handleTouch(QTouchEvent& event)
+{
+    // Taken whole, so that Qt makes no mouse press of the first finger: each finger is its own.
+    event.accept();
+    if (event.type() == QEvent::TouchBegin)
+        setFocus(Qt::MouseFocusReason);
+    if (!m_model)
+        return true;
+    std::vector<TouchDrag::Finger>& fingers = m_model->fingers;
+    fingers.clear();
+    for (const QEventPoint& point : event.points()) {
+        TouchDrag::State state = TouchDrag::State::Stationary;
+        switch (point.state()) {
+        case QEventPoint::Pressed:
+            state = TouchDrag::State::Pressed;
+            break;
+        case QEventPoint::Updated:
+            state = TouchDrag::State::Moved;
+            break;
+        case QEventPoint::Released:
+            state = TouchDrag::State::Released;
+            break;
+        default:
+            break;
+        }
+        fingers.push_back({point.id(), state, point.position()});
+    }
+    const bool selectedHeld = m_model->touch.holds(m_model->selected);
+    // A point the mouse holds is held too: a finger on it does nothing.
+    if (m_model->touch.handle(fingers, m_model->figure, m_model->geometry, mapping(),
+                              dragBounds(), grabRadius(), m_model->drag.object()))
+        update();
+    if (selectedHeld && !m_model->touch.holds(m_model->selected))
+        descriptionChanged();
+    return true;
 }
 
 void FigureView::updateCursor(QPointF position)
@@ -166,6 +296,121 @@ void FigureView::updateCursor(QPointF position)
         unsetCursor();
 }
 
+void FigureView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void FigureView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString FigureView::selectedPoint() const
+{
+    return m_model && m_model->selected >= 0 ? m_model->figure.objects[m_model->selected].name
+                                             : QString();
+}
+
+bool FigureView::selectPoint(QStringView name)
+{
+    if (!m_model)
+        return false;
+    const int object = name.size() == 1 ? KeyboardMove::pointForLetter(m_model->figure, name[0])
+                                        : -1;
+    if (object < 0 && !name.isEmpty())
+        return false;
+    selectObject(object);
+    return true;
+}
+
+void FigureView::selectObject(int object)
+{
+    if (m_model->selected == object)
+        return;
+    m_model->selected = object;
+    update();
+    descriptionChanged();
+}
+
+QString FigureView::description() const
+{
+    if (!m_model)
+        return m_error ? m_error->toString() : QString();
+    return describeFigure(m_model->figure, m_model->geometry, m_model->selected);
+}
+
+quint64 FigureView::computations() const
+{
+    return m_model ? m_model->geometry.computations() : 0;
+}
+
+void FigureView::descriptionChanged()
+{
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool FigureView::handleKeyboardMove(const QKeyEvent& event)
+{
+    using Arrow = KeyboardMove::Arrow;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (m_model->selected < 0)
+            return false;
+        selectObject(-1);
+        return true;
+    }
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z &&
+        (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        const int object =
+            KeyboardMove::pointForLetter(m_model->figure, QChar(char16_t(event.key())));
+        if (object < 0)
+            return false;
+        selectObject(object);
+        return true;
+    }
+    Arrow arrow;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        arrow = Arrow::Left;
+        break;
+    case Qt::Key_Right:
+        arrow = Arrow::Right;
+        break;
+    case Qt::Key_Up:
+        arrow = Arrow::Up;
+        break;
+    case Qt::Key_Down:
+        arrow = Arrow::Down;
+        break;
+    default:
+        return false;
+    }
+    if (m_model->selected < 0 || m_model->touch.holds(m_model->selected) ||
+        m_model->drag.object() == m_model->selected)
+        return false;
+    const auto precision = mods == Qt::ShiftModifier     ? KeyboardMove::Precision::Fine
+                           : mods == Qt::ControlModifier ? KeyboardMove::Precision::Coarse
+                           : mods == Qt::NoModifier      ? KeyboardMove::Precision::Normal
+                                                         : std::optional<KeyboardMove::Precision>();
+    if (!precision)
+        return false;
+    // The very path of a drag from the point to where the key sends it, clamped alike.
+    const ViewMapping map = mapping();
+    const QPointF from = m_model->geometry.position(m_model->selected);
+    const QPointF at = map.toView(from);
+    FreePointDrag drag;
+    drag.begin(m_model->selected, at, m_model->geometry, map);
+    drag.moveTo(map.toView(from + KeyboardMove::step(arrow, *precision)), dragBounds(), map,
+                m_model->geometry);
+    update();
+    descriptionChanged();
+    return true;
+}
+
 void FigureView::keyPressEvent(QKeyEvent* event)
 {
     // Qt gives the same key for r and R; Ctrl+R and the like are left to others.
@@ -176,6 +421,10 @@ void FigureView::keyPressEvent(QKeyEvent* event)
         runMemorisedPosition();
         if (m_model->drag.isActive() == false)
             unsetCursor();
+        event->accept();
+        return;
+    }
+    if (m_model && handleKeyboardMove(*event)) {
         event->accept();
         return;
     }

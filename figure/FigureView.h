@@ -40,18 +40,43 @@ public:
     // fingers on an interactive whiteboard.
     double grabRadius() const;
 
+    // The free point the keyboard works on (its letter selects it, Escape lets it go), by
+    // name; empty when none is selected.
+    QString selectedPoint() const;
+    bool selectPoint(QStringView name);
+    // What the figure shows, in words, with the point selected and where it is.
+    QString description() const;
+    // How many times the figure has been computed, so that a test sees each pass.
+    quint64 computations() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Model;
 
     void updateCursor(QPointF position);
     void paintError(class QPainter& painter);
+    // Where a dragged point may go: the view less the thick mark all round, so that the whole
+    // mark stays inside and the point can always be caught again.
+    QRectF dragBounds() const;
+    // The pointer's three steps, shared by the mouse and the pen.
+    bool pointerPress(QPointF position);
+    void pointerMove(QPointF position, bool buttonDown);
+    void pointerRelease(QPointF position);
+    bool handleKeyboardMove(const QKeyEvent& event);
+    bool handleTouch(class QTouchEvent& event);
+    void selectObject(int object);
+    // Tells assistive technology that the description changed.
+    void descriptionChanged();
 
     FigureViewSettings m_settings;
     std::optional<ParseError> m_error;

@@ -33,9 +33,15 @@ void FreePointDrag::moveTo(QPointF viewPosition, const QRectF& bounds, const Vie
 {
     if (m_object < 0)
         return;
+    geometry.moveFreePoint(m_object, target(viewPosition, bounds, mapping));
+}
+
+QPointF FreePointDrag::target(QPointF viewPosition, const QRectF& bounds,
+                              const ViewMapping& mapping) const
+{
     const QRectF area = bounds.isValid() ? bounds : QRectF(bounds.center(), QSizeF());
     const QPointF wanted = viewPosition + m_offset;
     const QPointF kept(std::clamp(wanted.x(), area.left(), area.right()),
                        std::clamp(wanted.y(), area.top(), area.bottom()));
-    geometry.moveFreePoint(m_object, mapping.toFigure(kept));
+    return mapping.toFigure(kept);
 }
