@@ -1,7 +1,7 @@
 #include "figure/FigureView.h"
 
-#include "figure/FigureDescription.h"
 #include "figure/FigureGeometry.h"
+#include "figure/FigureInWords.h"
 #include "figure/FigurePainter.h"
 #include "figure/FigureReader.h"
 #include "figure/FreePointDrag.h"
@@ -150,8 +150,8 @@ bool FigureView::pointerPress(QPointF position)
     if (!m_model)
         return false;
     const ViewMapping map = mapping();
-    const int caught = FreePointDrag::pointAt(m_model->figure, m_model->geometry, map, position,
-                                              grabRadius());
+    const int caught =
+        FreePointDrag::pointAt(m_model->figure, m_model->geometry, map, position, grabRadius());
     if (caught >= 0 && !m_model->touch.holds(caught)) {
         m_model->drag.begin(caught, position, m_model->geometry, map);
         setCursor(Qt::ClosedHandCursor);
@@ -278,8 +278,8 @@ bool FigureView::handleTouch(QTouchEvent& event)
     }
     const bool selectedHeld = m_model->touch.holds(m_model->selected);
     // A point the mouse holds is held too: a finger on it does nothing.
-    if (m_model->touch.handle(fingers, m_model->figure, m_model->geometry, mapping(),
-                              dragBounds(), grabRadius(), m_model->drag.object()))
+    if (m_model->touch.handle(fingers, m_model->figure, m_model->geometry, mapping(), dragBounds(),
+                              grabRadius(), m_model->drag.object()))
         update();
     if (selectedHeld && !m_model->touch.holds(m_model->selected))
         descriptionChanged();
@@ -318,8 +318,8 @@ bool FigureView::selectPoint(QStringView name)
 {
     if (!m_model)
         return false;
-    const int object = name.size() == 1 ? KeyboardMove::pointForLetter(m_model->figure, name[0])
-                                        : -1;
+    const int object =
+        name.size() == 1 ? KeyboardMove::pointForLetter(m_model->figure, name[0]) : -1;
     if (object < 0 && !name.isEmpty())
         return false;
     selectObject(object);
@@ -347,10 +347,26 @@ quint64 FigureView::computations() const
     return m_model ? m_model->geometry.computations() : 0;
 }
 
+QString FigureView::selectionInWords() const
+{
+    if (!m_model || m_model->selected < 0)
+        return {};
+    return describeSelection(m_model->figure, m_model->geometry, m_model->selected);
+}
+
 void FigureView::descriptionChanged()
 {
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    if (!QAccessible::isActive() || !m_model || m_model->selected < 0)
+        return;
+    // The notice of the point selected, shown again so that a screen reader reads it out.
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* notice =
+            figure && figure->childCount() > 0 ? figure->child(0) : nullptr) {
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 bool FigureView::handleKeyboardMove(const QKeyEvent& event)

@@ -46,6 +46,8 @@ public:
     bool selectPoint(QStringView name);
     // What the figure shows, in words, with the point selected and where it is.
     QString description() const;
+    // The point selected and where it is ("F : x = −5,42 ; y = 1,33"); empty when none is.
+    QString selectionInWords() const;
     // How many times the figure has been computed, so that a test sees each pass.
     quint64 computations() const;
 

@@ -17,7 +17,9 @@ int KeyboardMove::pointForLetter(const Figure& figure, QChar letter)
 
 QPointF KeyboardMove::step(Arrow arrow, Precision precision)
 {
-    const double by = precision == Precision::Fine ? 0.01 : precision == Precision::Coarse ? 1 : 0.1;
+    const double by = precision == Precision::Fine     ? 0.01
+                      : precision == Precision::Coarse ? 1
+                                                       : 0.1;
     switch (arrow) {
     case Arrow::Left:
         return {-by, 0};

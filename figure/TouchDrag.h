@@ -31,8 +31,7 @@ public:
     // One touch event's fingers; true when the figure changed and wants painting again.
     // `alsoHeld` is a point held by other means (the mouse), which no finger may take.
     bool handle(const std::vector<Finger>& fingers, const Figure& figure, FigureGeometry& geometry,
-                const ViewMapping& mapping, const QRectF& bounds, double radius,
-                int alsoHeld = -1);
+                const ViewMapping& mapping, const QRectF& bounds, double radius, int alsoHeld = -1);
     // Every finger lets go (the window system took the touch back).
     void cancel() { m_holds.clear(); }
 

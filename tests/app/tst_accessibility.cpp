@@ -5,6 +5,7 @@
 // which pane, the panes' text line by line, and the events a step sends.
 
 #include "app/qt/MainWindow.h"
+#include "figure/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 #include "render/qt/PaneWidget.h"
@@ -31,10 +32,14 @@ std::vector<Heard> heard;
 void record(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (!iface || !event->object())
+    if (!iface)
         return;
-    heard.push_back({event->object()->objectName(), event->type(), iface->text(QAccessible::Name),
-                     iface->role()});
+    // A notice of the figure has no object of its own: it is told by its parent's.
+    QObject* object = event->object()   ? event->object()
+                      : iface->parent() ? iface->parent()->object()
+                                        : nullptr;
+    heard.push_back({object ? object->objectName() : QString(), event->type(),
+                     iface->text(QAccessible::Name), iface->role()});
 }
 
 bool wasHeard(const QString& object, QAccessible::Event type, const QString& name = {})
@@ -71,6 +76,7 @@ private slots:
     {
         QAccessible::installFactory(paneAccessibleFactory);
         QAccessible::installFactory(labelAccessibleFactory);
+        QAccessible::installFactory(figureAccessibleFactory);
         QAccessible::installUpdateHandler(record);
     }
 
@@ -268,6 +274,30 @@ private slots:
         QVERIFY(!wasHeard(u"PictDonc"_s, QAccessible::NameChanged));
         QVERIFY(!wasHeard(u"LabelNuméro"_s, QAccessible::ObjectShow));
         QCOMPARE(iface(u"LabelNuméro"_s)->text(QAccessible::Name), u"Question 1"_s);
+    }
+
+    void theFigureSaysWhatItShowsAndWhichPointIsSelected()
+    {
+        QWidget* figure = widget(u"Figure"_s);
+        QAccessibleInterface* i = iface(u"Figure"_s);
+        QVERIFY(i->text(QAccessible::Description).startsWith(u"Quadrilatère ABCD"_s));
+        QCOMPARE(figure->toolTip(), u"Clique sur la figure pour l'activer"_s);
+        figure->setFocus();
+        QTest::keyClick(figure, Qt::Key_F);
+        QVERIFY(wasHeard(u"Figure"_s, QAccessible::DescriptionChanged));
+        QVERIFY2(i->text(QAccessible::Description).startsWith(u"F : x = −5,42 ; y = 1,33."_s),
+                 qPrintable(i->text(QAccessible::Description)));
+        heard.clear();
+        QTest::keyClick(figure, Qt::Key_Right);
+        QVERIFY(wasHeard(u"Figure"_s, QAccessible::DescriptionChanged));
+        QVERIFY(i->text(QAccessible::Description).startsWith(u"F : x = −5,32 ; y = 1,33."_s));
+        // ... and the notice that screen readers read out says it alone.
+        QVERIFY(wasHeard(u"Figure"_s, QAccessible::ObjectShow, u"F : x = −5,32 ; y = 1,33"_s));
+        QCOMPARE(i->childCount(), 1);
+        QCOMPARE(i->child(0)->role(), QAccessible::Notification);
+        QTest::keyClick(figure, Qt::Key_Escape);
+        QVERIFY(i->child(0)->state().invisible);
+        QVERIFY(!i->text(QAccessible::Description).contains(u"F : "_s));
     }
 
     void theFocusMarkMovesNoGlyph()

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a pupil with a screen reader meets it: Orca on a real X server, under a window
 # manager, with the accessibility bus. A round of Tab speaks both texts; Space on the forward
-# step button speaks the new state ("Réponse 1"); the arrow keys read a pane line by line. Orca needs no speech server for this: its
+# step button speaks the new state ("Réponse 1"); the arrow keys read a pane line by line; the
+# figure says which point its letter selected, and where the arrows took it. Orca needs no speech server for this: its
 # debug file has every phrase it would speak as a "SPEECH OUTPUT:" line (orca_run.py starts it).
 set -u
 brivane=$1
@@ -50,6 +51,13 @@ for _ in $(seq 5); do
     wait_spoken 30 '^Figure' && break
 done
 spoken | grep -qE '^Figure' || fail "Orca never heard the window's first control; it said: $(spoken | tr '\n' '|')"
+
+# The figure from the keyboard: a letter selects a point, an arrow moves it, and Orca says where.
+xdotool key f
+wait_spoken 50 'F : x = −5,42 ; y = 1,33' || fail "selecting F was not spoken"
+xdotool key Right
+wait_spoken 50 'F : x = −5,32 ; y = 1,33' || fail "moving F was not spoken"
+xdotool key Escape
 
 # One round of Tab, from the figure to the forward step button, one key at a time.
 for _ in $(seq 8); do

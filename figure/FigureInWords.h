@@ -12,6 +12,9 @@
 // are named, then how many tiles are filled, and the keys that work the figure.
 QString describeFigure(const Figure& figure, const FigureGeometry& geometry, int selected);
 
+// The point selected alone: "F : x = −5,42 ; y = 1,33".
+QString describeSelection(const Figure& figure, const FigureGeometry& geometry, int selected);
+
 // A coordinate as the exercise's texts write numbers: two decimals after a comma, and a true
 // minus sign (−, not a hyphen) before a negative value; nothing that rounds to zero is negative.
 QString frenchDecimal(double value);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/FigureDescription.h"
+#include "figure/FigureInWords.h"
 
 #include <QSet>
 #include <QStringList>
@@ -40,15 +40,20 @@ QString namedCorners(const Figure& figure, const FigureObject& polygon)
 
 } // namespace
 
+QString describeSelection(const Figure& figure, const FigureGeometry& geometry, int selected)
+{
+    if (selected < 0 || selected >= figure.objects.size())
+        return {};
+    const QPointF p = geometry.position(selected);
+    return QStringLiteral("%1 : x = %2 ; y = %3")
+        .arg(figure.objects[selected].name, frenchDecimal(p.x()), frenchDecimal(p.y()));
+}
+
 QString describeFigure(const Figure& figure, const FigureGeometry& geometry, int selected)
 {
     QStringList sentences;
-    if (selected >= 0 && selected < figure.objects.size()) {
-        const QPointF p = geometry.position(selected);
-        sentences << QStringLiteral("%1 : x = %2 ; y = %3")
-                         .arg(figure.objects[selected].name, frenchDecimal(p.x()),
-                              frenchDecimal(p.y()));
-    }
+    if (const QString point = describeSelection(figure, geometry, selected); !point.isEmpty())
+        sentences << point;
 
     QStringList shapes;
     QSet<QString> said;
