@@ -3,21 +3,29 @@
 #include "figure/KeyboardMarks.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
 void paintSelectionHalo(QPainter& painter, QPointF centre, const FigurePainter::Metrics& metrics)
 {
-    // A blue ring edged in white reads on the cream, the yellow and the green alike.
-    const double radius = metrics.thickMark * 2.5;
-    const double width = std::max(2.0, metrics.colouredLine);
+    // A light blue glow wide of the mark, which tints its name without hiding it, and a blue
+    // ring in the gap between the mark and the name.
+    const QColor blue(0, 90, 200);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor glow = blue;
+    glow.setAlpha(50);
+    const double ring = metrics.thickMark + metrics.nameGap * 0.5;
+    const double wide = metrics.thickMark * 3.2;
+    QPainterPath around; // the mark itself keeps its colour
+    around.addEllipse(centre, wide, wide);
+    around.addEllipse(centre, ring, ring);
+    painter.fillPath(around, glow);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255), width + 2));
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(QColor(0, 90, 200), width));
-    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(blue, std::max(1.5, metrics.colouredLine * 0.75)));
+    painter.drawEllipse(centre, ring, ring);
     painter.restore();
 }
 
