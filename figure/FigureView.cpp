@@ -121,7 +121,7 @@ void FigureView::paintEvent(QPaintEvent*)
         if (std::isfinite(at.x()) && std::isfinite(at.y()))
             paintSelectionHalo(painter, at, FigurePainter::metricsFor(QSizeF(size())));
     }
-    if (hasFocus())
+    if (hasFocus() && m_keyboardFocus)
         paintFocusFrame(painter, QSizeF(size()));
 }
 
@@ -296,15 +296,21 @@ void FigureView::updateCursor(QPointF position)
         unsetCursor();
 }
 
+// As desktops do, the frame shows for the keyboard: when the focus came by Tab, or once a key
+// was pressed here; a click, or the focus the window gives at start, shows none.
 void FigureView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason ||
+                      event->reason() == Qt::BacktabFocusReason ||
+                      event->reason() == Qt::ShortcutFocusReason;
     update();
 }
 
 void FigureView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_keyboardFocus = false;
     update();
 }
 
@@ -429,6 +435,10 @@ bool FigureView::handleKeyboardMove(const QKeyEvent& event)
 
 void FigureView::keyPressEvent(QKeyEvent* event)
 {
+    if (!m_keyboardFocus) {
+        m_keyboardFocus = true;
+        update();
+    }
     // Qt gives the same key for r and R; Ctrl+R and the like are left to others.
     const Qt::KeyboardModifiers others =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

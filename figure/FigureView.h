@@ -83,4 +83,5 @@ private:
     FigureViewSettings m_settings;
     std::optional<ParseError> m_error;
     std::unique_ptr<Model> m_model;
+    bool m_keyboardFocus = false; // the focus frame shows
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -17,4 +18,13 @@ inline void paintFocusMark(QPainter& painter, const QWidget& widget, const QColo
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(0, 0, widget.width() - 1, widget.height() - 1));
     painter.restore();
+}
+
+// As desktops do, the mark shows for the keyboard: when the focus came by Tab, or once a key
+// was pressed there; a click, or the focus the window gives at start, shows none, and what a
+// pupil with a mouse sees stays as it was.
+inline bool focusCameByKeyboard(const QFocusEvent& event)
+{
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+           event.reason() == Qt::ShortcutFocusReason;
 }

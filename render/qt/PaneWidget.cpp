@@ -99,23 +99,30 @@ void PaneWidget::paintEvent(QPaintEvent*)
         renderCache();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
-    paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
+    if (m_keyboardFocus)
+        paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
 }
 
 void PaneWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    m_keyboardFocus = focusCameByKeyboard(*event);
     update();
 }
 
 void PaneWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_keyboardFocus = false;
     update();
 }
 
 void PaneWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (!m_keyboardFocus) {
+        m_keyboardFocus = true;
+        update();
+    }
     if (!m_clickable && moveReadingPosition(*event)) {
         event->accept();
         return;

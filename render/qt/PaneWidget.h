@@ -58,4 +58,5 @@ private:
     mutable PaneText m_text;
     mutable quint64 m_textRevision = ~quint64(0);
     int m_readingPosition = 0;
+    bool m_keyboardFocus = false; // the focus mark shows
 };

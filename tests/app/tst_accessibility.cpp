@@ -300,14 +300,30 @@ private slots:
         QVERIFY(!i->text(QAccessible::Description).contains(u"F : "_s));
     }
 
+    void theFocusMarkMovesNoGlyph_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("focus by Tab") << 0;
+        QTest::newRow("focus given by the window, then a key") << 1;
+    }
+
     void theFocusMarkMovesNoGlyph()
     {
+        QFETCH(int, how);
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QWidget* hypo = widget(u"PictHypo"_s);
         widget(u"Figure"_s)->setFocus();
         const QImage before = hypo->grab().toImage();
-        hypo->setFocus();
+        if (how == 0) {
+            hypo->setFocus(Qt::TabFocusReason);
+        } else {
+            // As the window buttons give it: no mark for a pupil with a mouse ...
+            hypo->setFocus(Qt::OtherFocusReason);
+            QVERIFY(hypo->hasFocus());
+            QCOMPARE(hypo->grab().toImage(), before);
+            QTest::keyClick(hypo, Qt::Key_Down); // ... until the keyboard is used there
+        }
         QVERIFY(hypo->hasFocus());
         const QImage after = hypo->grab().toImage();
         QCOMPARE(after.size(), before.size());

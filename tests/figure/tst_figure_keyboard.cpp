@@ -190,7 +190,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         other->setFocus();
         const QImage plain = view->grab().toImage();
-        view->setFocus();
+        // A click on the view gives it the focus, and shows no frame: a mouse user sees the
+        // figure as it always was.
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(450, 590));
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->grab().toImage(), plain);
+        other->setFocus();
+        view->setFocus(Qt::TabFocusReason);
         const QImage focused = view->grab().toImage();
         QCOMPARE(focused.size(), plain.size());
         int frame = 0;
