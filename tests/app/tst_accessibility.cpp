@@ -86,8 +86,8 @@ private slots:
         m_window->form().Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         // The bridge comes up once it has found the accessibility bus.
-        QTRY_VERIFY2(QAccessible::isActive(),
-                     "no accessibility bus: run under xvfb_accessibility.sh");
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "no accessibility bus: run under xvfb_accessibility.sh", 20000);
         heard.clear();
     }
 
