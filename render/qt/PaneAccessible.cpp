@@ -39,6 +39,8 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    using PaneTextAccessible::text; // the text by offsets, besides the name and the rest
+
     // A pane with a label beside it is named by the label's caption as it stands.
     QString text(QAccessible::Text t) const override
     {
