@@ -13,7 +13,8 @@
 
 // The interactive figure in the middle of the window. It reads its description once, at
 // creation, draws at whatever size the window gives it and lets the pupil drag the free
-// points with a mouse, a pen or a finger; its key (R, either case) puts them back.
+// points with a mouse, a pen or fingers, several at once (FigureViewTouch.cpp), or move them
+// from the keyboard (FigureViewKeyboard.cpp); its key (R, either case) puts them back.
 // A description it cannot read leaves it showing why, in place of the figure.
 class FigureView : public QWidget
 {
