@@ -31,7 +31,8 @@ void LabelWidget::appearanceChanged()
 {
     followAppearance(*this, m_label);
     const QString caption = m_label.Caption().trimmed();
-    const QString name = m_lead ? m_lead->Caption().trimmed() + u' ' + caption : caption;
+    const QString name =
+        m_lead && !caption.isEmpty() ? m_lead->Caption().trimmed() + u' ' + caption : caption;
     if (name != m_name) {
         m_name = name;
         setAccessibleName(name);

@@ -106,8 +106,8 @@ private slots:
             << u"Label1"_s << QAccessible::StaticText << u"Construction"_s;
         QTest::newRow("Label2 is a label")
             << u"Label2"_s << QAccessible::StaticText << u"Observations"_s;
-        QTest::newRow("the step number tells of itself")
-            << u"LabelNuméro"_s << QAccessible::Notification << u"Observations"_s;
+        QTest::newRow("the step number, not yet shown, tells nothing")
+            << u"LabelNuméro"_s << QAccessible::Notification << QString();
         QTest::newRow("forward step button")
             << u"Picture1(0)"_s << QAccessible::Button << u"Suivant"_s;
     }
@@ -120,8 +120,7 @@ private slots:
         QAccessibleInterface* i = iface(widget);
         QVERIFY(i);
         QCOMPARE(i->role(), role);
-        if (widget != u"LabelNuméro")
-            QCOMPARE(i->text(QAccessible::Name), name);
+        QCOMPARE(i->text(QAccessible::Name), name);
     }
 
     void aTextPaneCannotBeChanged()
