@@ -52,6 +52,17 @@ for _ in $(seq 5); do
 done
 spoken | grep -qE '^Figure' || fail "Orca never heard the window's first control; it said: $(spoken | tr '\n' '|')"
 
+# What Orca finds on the bus: the labels are labels, and label the panes they stand beside.
+tree=$("$interpreter" "$(dirname "$0")/atspi_tree.py" Brivane) || fail "Brivane is not on the accessibility bus"
+for expected in "label 'Construction' label-for -> 'Construction'" \
+    "label 'Observations' label-for -> 'Observations'" \
+    "text 'Construction' labelled-by -> 'Construction'" \
+    "text 'Observations' labelled-by -> 'Observations'" \
+    "image 'Figure'" "push button 'Suivant'"; do
+    echo "$tree" | grep -qF -- "$expected" || fail "not on the bus: $expected; found:
+$tree"
+done
+
 # The figure from the keyboard: a letter selects a point, an arrow moves it, and Orca says where.
 xdotool key f
 wait_spoken 50 'F : x = −5,42 ; y = 1,33' || fail "selecting F was not spoken"
@@ -82,6 +93,8 @@ wait_spoken 50 '^Question read only text' || fail "the observation pane is not n
 xdotool key Down
 wait_spoken 50 '^obtenus \(images' || fail "Down did not read the next line"
 
+echo "On the accessibility bus:"
+echo "$tree"
 echo "Orca said:"
 spoken | sed 's/^/  /'
 echo "1 passed, 0 failed"
