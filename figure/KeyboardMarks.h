@@ -10,7 +10,7 @@
 class QPainter;
 
 // What a pupil working the figure from the keyboard sees over the drawing: a halo around the
-// point selected, wide of its mark and name, and a thin dotted frame along the view's edge
-// while the view has the focus. Both leave the figure under them in view.
+// point selected, which leaves its mark and name in view, and a thin dotted frame along the
+// view's edge while the keyboard has the view. Both leave the figure under them in view.
 void paintSelectionHalo(QPainter& painter, QPointF centre, const FigurePainter::Metrics& metrics);
 void paintFocusFrame(QPainter& painter, QSizeF viewSize);
