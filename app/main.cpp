@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/WindowAccessible.h"
 #include "figure/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     qInstallMessageHandler(nullptr);
 
+    QAccessible::installFactory(windowAccessibleFactory);
     QAccessible::installFactory(paneAccessibleFactory);
     QAccessible::installFactory(labelAccessibleFactory);
     QAccessible::installFactory(figureAccessibleFactory);

@@ -5,6 +5,7 @@
 // which pane, the panes' text line by line, and the events a step sends.
 
 #include "app/qt/MainWindow.h"
+#include "app/qt/WindowAccessible.h"
 #include "figure/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
@@ -74,6 +75,7 @@ class AccessibilityTest : public QObject
 private slots:
     void initTestCase()
     {
+        QAccessible::installFactory(windowAccessibleFactory);
         QAccessible::installFactory(paneAccessibleFactory);
         QAccessible::installFactory(labelAccessibleFactory);
         QAccessible::installFactory(figureAccessibleFactory);
@@ -121,6 +123,15 @@ private slots:
         QVERIFY(i);
         QCOMPARE(i->role(), role);
         QCOMPARE(i->text(QAccessible::Name), name);
+    }
+
+    void theWindowIsAWindowWithItsTitle()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Brivane (1)"_s);
+        QCOMPARE(window->childCount(),
+                 int(m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
     }
 
     void aTextPaneCannotBeChanged()

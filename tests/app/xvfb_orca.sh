@@ -58,7 +58,7 @@ for expected in "label 'Construction' label-for -> 'Construction'" \
     "label 'Observations' label-for -> 'Observations'" \
     "text 'Construction' labelled-by -> 'Construction'" \
     "text 'Observations' labelled-by -> 'Observations'" \
-    "image 'Figure'" "push button 'Suivant'"; do
+    "frame 'Brivane (1)'" "image 'Figure'" "push button 'Suivant'"; do
     echo "$tree" | grep -qF -- "$expected" || fail "not on the bus: $expected; found:
 $tree"
 done
