@@ -3,6 +3,7 @@
 #include "figure/FigureReader.h"
 #include "figure/FigureViewModel.h"
 #include "figure/KeyboardMarks.h"
+#include "figure/ShownPart.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,7 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     if (m_model)
         m_model->fingers.reserve(10);
     setAccessibleName(QStringLiteral("Figure"));
+    new ShownPartWatch(*this);
 }
 
 FigureView::~FigureView() = default;
@@ -45,12 +47,13 @@ ViewMapping FigureView::mapping() const
 {
     if (!m_model)
         return {};
-    return ViewMapping(m_model->figure.frame, QSizeF(size()));
+    // Fitted to what the window shows of the view, so that every point starts in reach.
+    return ViewMapping(m_model->figure.frame, shownPart(*this));
 }
 
 double FigureView::grabRadius() const
 {
-    return std::max(24.0, FigurePainter::metricsFor(QSizeF(size())).thickMark + 16);
+    return std::max(24.0, FigurePainter::metricsFor(shownPart(*this).size()).thickMark + 16);
 }
 
 bool FigureView::moveFreePoint(QStringView name, QPointF figurePosition)
@@ -93,15 +96,19 @@ void FigureView::paintEvent(QPaintEvent*)
         paintError(painter);
         return;
     }
-    const ViewMapping map = mapping();
-    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, map);
+    // The figure is drawn for the part of the view the window shows, as if it were the view;
+    // the keyboard's marks with it.
+    const QRectF shown = shownPart(*this);
+    painter.translate(shown.topLeft());
+    const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
+    m_model->painter.paint(painter, shown.size(), m_model->geometry, map);
     if (m_model->selected >= 0) {
         const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
         if (std::isfinite(at.x()) && std::isfinite(at.y()))
-            paintSelectionHalo(painter, at, FigurePainter::metricsFor(QSizeF(size())));
+            paintSelectionHalo(painter, at, FigurePainter::metricsFor(shown.size()));
     }
     if (hasFocus() && m_keyboardFocus)
-        paintFocusFrame(painter, QSizeF(size()));
+        paintFocusFrame(painter, shown.size());
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -118,8 +125,9 @@ void FigureView::paintError(QPainter& painter)
 
 QRectF FigureView::dragBounds() const
 {
-    const double margin = FigurePainter::metricsFor(QSizeF(size())).thickMark;
-    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const QRectF shown = shownPart(*this);
+    const double margin = FigurePainter::metricsFor(shown.size()).thickMark;
+    return shown.adjusted(margin, margin, -margin, -margin);
 }
 
 bool FigureView::pointerPress(QPointF position)

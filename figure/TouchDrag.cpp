@@ -3,6 +3,7 @@
 #include "figure/TouchDrag.h"
 
 #include <algorithm>
+#include <cmath>
 
 int TouchDrag::heldBy(int finger) const
 {
@@ -25,6 +26,9 @@ bool TouchDrag::handle(const std::vector<Finger>& fingers, const Figure& figure,
 {
     bool moved = false;
     for (const Finger& finger : fingers) {
+        // A finger with no place (not a number, infinite) changes nothing.
+        if (!std::isfinite(finger.position.x()) || !std::isfinite(finger.position.y()))
+            continue;
         auto hold = std::find_if(m_holds.begin(), m_holds.end(),
                                  [&finger](const Hold& h) { return h.finger == finger.id; });
         switch (finger.state) {
