@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/WindowAccessible.h"
+#include "figure/FigureAccessible.h"
+#include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 
 #include <QAccessible>
@@ -66,7 +69,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANE_APP_ID));
     qInstallMessageHandler(nullptr);
 
+    QAccessible::installFactory(windowAccessibleFactory);
     QAccessible::installFactory(paneAccessibleFactory);
+    QAccessible::installFactory(labelAccessibleFactory);
+    QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
     window.form().Form_Load();
     return QApplication::exec();

@@ -23,11 +23,18 @@ FigureGeometry::FigureGeometry(const Figure& figure)
 
 bool FigureGeometry::moveFreePoint(int object, QPointF position)
 {
+    if (!placeFreePoint(object, position))
+        return false;
+    recompute();
+    return true;
+}
+
+bool FigureGeometry::placeFreePoint(int object, QPointF position)
+{
     if (object < 0 || object >= size() ||
         m_steps[size_t(object)].kind != ConstructionKind::FreePoint)
         return false;
     m_positions[size_t(object)] = position;
-    recompute();
     return true;
 }
 
@@ -43,6 +50,7 @@ void FigureGeometry::runMemorisedPosition(const MemorisedPosition& memorised)
 
 void FigureGeometry::recompute()
 {
+    ++m_computations;
     QPointF* p = m_positions.data();
     for (size_t i = 0; i < m_steps.size(); ++i) {
         const Step& s = m_steps[i];

@@ -23,9 +23,13 @@ public:
 
     // Moves a free point and recomputes; false, and nothing changes, for anything else.
     bool moveFreePoint(int object, QPointF position);
+    // Moves a free point without recomputing, for moving several at once before one recompute().
+    bool placeFreePoint(int object, QPointF position);
     // Puts the memorised points back and recomputes.
     void runMemorisedPosition(const MemorisedPosition& memorised);
     void recompute();
+    // How many times the figure has been computed; grows by one with every pass.
+    quint64 computations() const { return m_computations; }
 
 private:
     struct Step {
@@ -37,4 +41,5 @@ private:
 
     std::vector<Step> m_steps;
     std::vector<QPointF> m_positions;
+    quint64 m_computations = 0;
 };

@@ -2,26 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/FigureView.h"
 
-#include "figure/FigureGeometry.h"
-#include "figure/FigurePainter.h"
 #include "figure/FigureReader.h"
-#include "figure/FreePointDrag.h"
+#include "figure/FigureViewModel.h"
+#include "figure/KeyboardMarks.h"
 #include "figure/ShownPart.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
-
-struct FigureView::Model {
-    explicit Model(Figure read) : figure(std::move(read)), geometry(figure), painter(figure) {}
-
-    Figure figure;
-    FigureGeometry geometry;
-    FigurePainter painter;
-    FreePointDrag drag;
-};
+#include <cmath>
 
 namespace
 {
@@ -46,6 +36,9 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // for the hand over a point that can be dragged
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    if (m_model)
+        m_model->fingers.reserve(10);
     setAccessibleName(QStringLiteral("Figure"));
     new ShownPartWatch(*this);
 }
@@ -80,8 +73,11 @@ void FigureView::runMemorisedPosition()
     if (!m_model || !m_model->figure.memorisedPosition)
         return;
     m_model->drag.end();
+    m_model->touch.cancel();
     m_model->geometry.runMemorisedPosition(*m_model->figure.memorisedPosition);
     update();
+    if (m_model->selected >= 0)
+        descriptionChanged();
 }
 
 std::optional<QPointF> FigureView::pointPosition(QStringView name) const
@@ -102,11 +98,19 @@ void FigureView::paintEvent(QPaintEvent*)
         paintError(painter);
         return;
     }
-    // The figure is drawn for the part of the view the window shows, as if it were the view.
+    // The figure is drawn for the part of the view the window shows, as if it were the view;
+    // the keyboard's marks with it.
     const QRectF shown = shownPart(*this);
     painter.translate(shown.topLeft());
-    m_model->painter.paint(painter, shown.size(), m_model->geometry,
-                           ViewMapping(m_model->figure.frame, QRectF(QPointF(), shown.size())));
+    const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
+    m_model->painter.paint(painter, shown.size(), m_model->geometry, map);
+    if (m_model->selected >= 0) {
+        const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
+        if (std::isfinite(at.x()) && std::isfinite(at.y()))
+            paintSelectionHalo(painter, at, FigurePainter::metricsFor(shown.size()));
+    }
+    if (hasFocus() && m_keyboardFocus)
+        paintFocusFrame(painter, shown.size());
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -121,48 +125,77 @@ void FigureView::paintError(QPainter& painter)
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
-void FigureView::mousePressEvent(QMouseEvent* event)
+QRectF FigureView::dragBounds() const
+{
+    const QRectF shown = shownPart(*this);
+    const double margin = FigurePainter::metricsFor(shown.size()).thickMark;
+    return shown.adjusted(margin, margin, -margin, -margin);
+}
+
+bool FigureView::pointerPress(QPointF position)
 {
     // The click that activates the view may already catch a point: pupils press and drag at once.
     setFocus(Qt::MouseFocusReason);
-    if (!m_model || event->button() != Qt::LeftButton) {
+    if (!m_model)
+        return false;
+    const ViewMapping map = mapping();
+    const int caught =
+        FreePointDrag::pointAt(m_model->figure, m_model->geometry, map, position, grabRadius());
+    if (caught >= 0 && !m_model->touch.holds(caught)) {
+        m_model->drag.begin(caught, position, m_model->geometry, map);
+        setCursor(Qt::ClosedHandCursor);
+    }
+    return true;
+}
+
+void FigureView::pointerMove(QPointF position, bool buttonDown)
+{
+    if (!m_model)
+        return;
+    if (m_model->drag.isActive() && buttonDown) {
+        m_model->drag.moveTo(position, dragBounds(), mapping(), m_model->geometry);
+        update();
+    } else {
+        m_model->drag.end();
+        updateCursor(position);
+    }
+}
+
+void FigureView::pointerRelease(QPointF position)
+{
+    if (!m_model)
+        return;
+    const bool moved = m_model->drag.isActive() && m_model->drag.object() == m_model->selected;
+    m_model->drag.end();
+    updateCursor(position);
+    if (moved)
+        descriptionChanged();
+}
+
+void FigureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
         QWidget::mousePressEvent(event);
         return;
     }
-    const ViewMapping map = mapping();
-    const int caught = FreePointDrag::pointAt(m_model->figure, m_model->geometry, map,
-                                              event->position(), grabRadius());
-    if (caught >= 0) {
-        m_model->drag.begin(caught, event->position(), m_model->geometry, map);
-        setCursor(Qt::ClosedHandCursor);
+    if (!pointerPress(event->position())) {
+        QWidget::mousePressEvent(event);
+        return;
     }
     event->accept();
 }
 
 void FigureView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_model)
-        return;
-    if (m_model->drag.isActive() && (event->buttons() & Qt::LeftButton)) {
-        // Keep the whole thick mark inside, so the point can always be caught again.
-        const QRectF shown = shownPart(*this);
-        const double margin = FigurePainter::metricsFor(shown.size()).thickMark;
-        const QRectF bounds = shown.adjusted(margin, margin, -margin, -margin);
-        m_model->drag.moveTo(event->position(), bounds, mapping(), m_model->geometry);
-        update();
-    } else {
-        m_model->drag.end();
-        updateCursor(event->position());
-    }
+    pointerMove(event->position(), event->buttons() & Qt::LeftButton);
     event->accept();
 }
 
 void FigureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_model && event->button() == Qt::LeftButton) {
-        m_model->drag.end();
-        updateCursor(event->position());
-    }
+    if (event->button() == Qt::LeftButton)
+        pointerRelease(event->position());
     event->accept();
 }
 
@@ -174,20 +207,4 @@ void FigureView::updateCursor(QPointF position)
         setCursor(Qt::OpenHandCursor);
     else
         unsetCursor();
-}
-
-void FigureView::keyPressEvent(QKeyEvent* event)
-{
-    // Qt gives the same key for r and R; Ctrl+R and the like are left to others.
-    const Qt::KeyboardModifiers others =
-        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (m_model && m_model->figure.memorisedPosition && others == Qt::NoModifier &&
-        event->key() == int(m_model->figure.memorisedPosition->key.unicode())) {
-        runMemorisedPosition();
-        if (m_model->drag.isActive() == false)
-            unsetCursor();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -15,7 +15,8 @@
 
 // The interactive figure in the middle of the window. It reads its description once, at
 // creation, draws at whatever size the window gives it and lets the pupil drag the free
-// points with a mouse, a pen or a finger; its key (R, either case) puts them back.
+// points with a mouse, a pen or fingers, several at once (FigureViewTouch.cpp), or move them
+// from the keyboard (FigureViewKeyboard.cpp); its key (R, either case) puts them back.
 // A description it cannot read leaves it showing why, in place of the figure.
 class FigureView : public QWidget
 {
@@ -42,20 +43,48 @@ public:
     // fingers on an interactive whiteboard.
     double grabRadius() const;
 
+    // The free point the keyboard works on (its letter selects it, Escape lets it go), by
+    // name; empty when none is selected.
+    QString selectedPoint() const;
+    bool selectPoint(QStringView name);
+    // What the figure shows, in words, with the point selected and where it is.
+    QString description() const;
+    // The point selected and where it is ("F : x = −5,42 ; y = 1,33"); empty when none is.
+    QString selectionInWords() const;
+    // How many times the figure has been computed, so that a test sees each pass.
+    quint64 computations() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Model;
 
     void updateCursor(QPointF position);
     void paintError(class QPainter& painter);
+    // Where a dragged point may go: the view less the thick mark all round, so that the whole
+    // mark stays inside and the point can always be caught again.
+    QRectF dragBounds() const;
+    // The pointer's three steps, shared by the mouse and the pen.
+    bool pointerPress(QPointF position);
+    void pointerMove(QPointF position, bool buttonDown);
+    void pointerRelease(QPointF position);
+    bool handleKeyboardMove(const QKeyEvent& event);
+    bool handleTouch(class QTouchEvent& event);
+    void selectObject(int object);
+    // Tells assistive technology that the description changed.
+    void descriptionChanged();
 
     FigureViewSettings m_settings;
     std::optional<ParseError> m_error;
     std::unique_ptr<Model> m_model;
+    bool m_keyboardFocus = false; // the focus frame shows
 };

@@ -37,10 +37,16 @@ void FreePointDrag::moveTo(QPointF viewPosition, const QRectF& bounds, const Vie
     // A pointer with no place (not a number, infinite) leaves the point where it is.
     if (m_object < 0 || !std::isfinite(viewPosition.x()) || !std::isfinite(viewPosition.y()))
         return;
+    geometry.moveFreePoint(m_object, target(viewPosition, bounds, mapping));
+}
+
+QPointF FreePointDrag::target(QPointF viewPosition, const QRectF& bounds,
+                              const ViewMapping& mapping) const
+{
     // Bounds too small for a whole mark keep the point at their centre.
     const QRectF area = bounds.isValid() ? bounds : QRectF(bounds.center(), QSizeF(0, 0));
     const QPointF wanted = viewPosition + m_offset;
     const QPointF kept(std::clamp(wanted.x(), area.left(), area.right()),
                        std::clamp(wanted.y(), area.top(), area.bottom()));
-    geometry.moveFreePoint(m_object, mapping.toFigure(kept));
+    return mapping.toFigure(kept);
 }

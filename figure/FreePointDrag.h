@@ -24,6 +24,8 @@ public:
     // always be caught again, and recomputes the figure.
     void moveTo(QPointF viewPosition, const QRectF& bounds, const ViewMapping& mapping,
                 FigureGeometry& geometry) const;
+    // Where moveTo puts the point, in figure coordinates.
+    QPointF target(QPointF viewPosition, const QRectF& bounds, const ViewMapping& mapping) const;
     void end() { m_object = -1; }
 
     bool isActive() const { return m_object >= 0; }

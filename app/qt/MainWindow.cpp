@@ -122,6 +122,8 @@ void MainWindow::buildWidgets()
     }
     auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
     donc->setAccessibleName(QStringLiteral("Observations"));
+    donc->setFocusPolicy(Qt::TabFocus);
+    tabStop(donc, f.PictDonc);
     auto* logo = new PaneWidget(f.PictLogo, m_faces, this);
     logo->setAccessibleName(QStringLiteral("Logo"));
     logo->setFocusPolicy(Qt::ClickFocus);
@@ -141,15 +143,17 @@ void MainWindow::buildWidgets()
 
     auto* hypo = new PaneWidget(f.PictHypo, m_faces, this);
     hypo->setAccessibleName(QStringLiteral("Construction"));
+    hypo->setFocusPolicy(Qt::TabFocus);
+    tabStop(hypo, f.PictHypo);
 
     m_figureView = createFigureView(this);
     m_figureView->setObjectName(QStringLiteral("Figure"));
     m_figureFollower = std::make_unique<ControlFollower>(f.Figure, *m_figureView);
     tabStop(m_figureView, f.Figure);
 
-    new LabelWidget(f.Label2, m_faces, this);
-    new LabelWidget(f.Label1, m_faces, this);
-    new LabelWidget(f.LabelNuméro, m_faces, this);
+    (new LabelWidget(f.Label2, m_faces, this))->setBuddy(donc);
+    (new LabelWidget(f.Label1, m_faces, this))->setBuddy(hypo);
+    (new LabelWidget(f.LabelNuméro, m_faces, this))->announceAfter(f.Label2);
 
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -7,6 +7,7 @@
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/QtColour.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 LabelWidget::LabelWidget(Label& label, FaceLibrary& faces, QWidget* parent)
@@ -31,8 +32,37 @@ void LabelWidget::geometryChanged()
 void LabelWidget::appearanceChanged()
 {
     followAppearance(*this, m_label);
-    setAccessibleName(m_label.Caption().trimmed());
+    const QString caption = m_label.Caption().trimmed();
+    const QString name =
+        m_lead && !caption.isEmpty() ? m_lead->Caption().trimmed() + u' ' + caption : caption;
+    if (name != m_name) {
+        m_name = name;
+        setAccessibleName(name);
+        if (m_buddy) {
+            QAccessibleEvent renamed(m_buddy.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+        // Shown again in the eyes of assistive technology, which then reads it out; the first
+        // time the label really is shown, and Qt says so itself.
+        if (m_lead && isVisible()) {
+            QAccessibleEvent shown(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
     update();
+}
+
+LabelWidget* LabelWidget::labelOf(const QWidget* widget)
+{
+    if (!widget || !widget->parentWidget())
+        return nullptr;
+    const auto labels =
+        widget->parentWidget()->findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly);
+    for (LabelWidget* label : labels) {
+        if (label->buddy() == widget)
+            return label;
+    }
+    return nullptr;
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)

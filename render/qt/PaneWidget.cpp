@@ -5,6 +5,7 @@
 #include "render/PictureBox.h"
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/FaceLibrary.h"
+#include "render/qt/FocusMark.h"
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
 
@@ -51,21 +52,18 @@ void PaneWidget::focusRequested()
 
 QString PaneWidget::plainText() const
 {
-    QString text;
-    float lastTop = 0;
-    bool first = true;
-    for (const DrawOp& op : m_pane.image().ops()) {
-        if (op.kind != DrawOp::Kind::Text)
-            continue;
-        // A new line starts lower by most of a line; a subscript by less.
-        const float lineStep = op.font.size * 20.0f * 0.6f;
-        if (!first && op.y1 > lastTop + lineStep && !text.endsWith(u' '))
-            text += u' ';
-        text += op.text;
-        lastTop = op.y1;
-        first = false;
-    }
+    QString text = paneText().text();
+    text.replace(u'\n', u' ');
     return text.trimmed();
+}
+
+const PaneText& PaneWidget::paneText() const
+{
+    if (m_textRevision != m_pane.image().revision()) {
+        m_text = PaneText(m_pane.image(), m_faces);
+        m_textRevision = m_pane.image().revision();
+    }
+    return m_text;
 }
 
 void PaneWidget::renderCache()
@@ -103,10 +101,34 @@ void PaneWidget::paintEvent(QPaintEvent*)
         renderCache();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
+    if (m_keyboardFocus)
+        paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
+}
+
+void PaneWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_keyboardFocus = focusCameByKeyboard(*event);
+    update();
+}
+
+void PaneWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_keyboardFocus = false;
+    update();
 }
 
 void PaneWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (!m_keyboardFocus) {
+        m_keyboardFocus = true;
+        update();
+    }
+    if (!m_clickable && moveReadingPosition(*event)) {
+        event->accept();
+        return;
+    }
     if (m_clickable && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                         event->key() == Qt::Key_Enter)) {
         event->accept();

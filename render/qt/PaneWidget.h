@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/Control.h"
+#include "render/PaneText.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -19,8 +20,15 @@ public:
     PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent);
     ~PaneWidget() override;
 
+    const PictureBox& pane() const { return m_pane; }
     // The text the pane shows, in reading order, for assistive technology.
     QString plainText() const;
+    // The same with each character's box and the lines, read again only when the image changed.
+    const PaneText& paneText() const;
+    // Where assistive technology reads in the pane; the arrow keys move it while the pane has
+    // the focus, line by line or character by character.
+    int readingPosition() const;
+    void setReadingPosition(int offset);
     // A pane that acts as a button: it takes Space and Enter as a click.
     void setClickable(bool on) { m_clickable = on; }
     bool isClickable() const { return m_clickable; }
@@ -32,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void geometryChanged() override;
@@ -39,6 +49,7 @@ private:
     void imageChanged() override;
     void focusRequested() override;
     void renderCache();
+    bool moveReadingPosition(const QKeyEvent& event);
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
@@ -46,4 +57,8 @@ private:
     quint64 m_cachedRevision = ~quint64(0);
     QString m_accessibleText;
     bool m_clickable = false;
+    mutable PaneText m_text;
+    mutable quint64 m_textRevision = ~quint64(0);
+    int m_readingPosition = 0;
+    bool m_keyboardFocus = false; // the focus mark shows
 };

@@ -179,7 +179,7 @@ private slots:
 
         QAccessibleInterface* hypo =
             QAccessible::queryAccessibleInterface(child<QWidget>(*w, QStringLiteral("PictHypo")));
-        QCOMPARE(hypo->role(), QAccessible::StaticText);
+        QCOMPARE(hypo->role(), QAccessible::EditableText);
         QVERIFY(hypo->text(QAccessible::Value).contains(QStringLiteral("quadrilatère EFGH")));
 
         QAccessibleInterface* close =
@@ -211,8 +211,9 @@ private slots:
                 break;
         }
         QCOMPARE(order,
-                 (QStringList{QStringLiteral("Figure"), QStringLiteral("CommandRéduire"),
-                              QStringLiteral("CommandAgrandir"), QStringLiteral("CommandFin"),
+                 (QStringList{QStringLiteral("Figure"), QStringLiteral("PictHypo"),
+                              QStringLiteral("CommandRéduire"), QStringLiteral("CommandAgrandir"),
+                              QStringLiteral("CommandFin"), QStringLiteral("PictDonc"),
                               QStringLiteral("Picture1(0)"), QStringLiteral("Picture1(1)")}));
     }
 

@@ -77,3 +77,28 @@ close_and_expect_success() {
     wait "$app"; rc=$?
     [ $rc -eq 0 ] || fail "the close button ended the program with code $rc"
 }
+
+# Starts a private session bus with the accessibility bus on it, as a desktop has them for a
+# screen reader, and exports DBUS_SESSION_BUS_ADDRESS. Their ids in $session_bus and $a11y_bus;
+# stop_accessibility_bus ends both.
+start_accessibility_bus() {
+    local pidfile=$XDG_RUNTIME_DIR/session-bus.pid
+    DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 \
+        --print-pid=3 3>"$pidfile" 2>/dev/null) || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS
+    session_bus=$(cat "$pidfile")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    a11y_bus=$!
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "the accessibility bus did not start"
+}
+
+stop_accessibility_bus() {
+    [ -n "${a11y_bus:-}" ] && kill "$a11y_bus" 2>/dev/null
+    [ -n "${session_bus:-}" ] && kill "$session_bus" 2>/dev/null
+    return 0
+}

@@ -7,6 +7,7 @@
 #include "FigureFixture.h"
 #include "figure/FreePointDrag.h"
 #include "figure/NamePlacement.h"
+#include "figure/TouchDrag.h"
 #include "figure/ViewMapping.h"
 #include "support/HeapCounter.h"
 
@@ -59,6 +60,35 @@ private slots:
         }
         QCOMPARE(heapCalls() - before, 0L);
         QVERIFY(sink == 0);
+    }
+
+    // Nor does a step of several fingers, once they hold their points.
+    void aTouchStepAllocatesNothing()
+    {
+        const Figure figure = fixture::storedFigure();
+        FigureGeometry geometry(figure);
+        const QSizeF view(2100, 1400);
+        const QRectF bounds = QRectF(QPointF(), view).adjusted(6, 6, -6, -6);
+        const ViewMapping mapping(figure.frame, view);
+        const auto at = [&](const QString& name) {
+            return mapping.toView(fixture::at(figure, geometry, name));
+        };
+        TouchDrag touch;
+        std::vector<TouchDrag::Finger> fingers = {{1, TouchDrag::State::Pressed, at(u"E"_s)},
+                                                  {2, TouchDrag::State::Pressed, at(u"G"_s)},
+                                                  {3, TouchDrag::State::Pressed, at(u"A"_s)}};
+        touch.handle(fingers, figure, geometry, mapping, bounds, 24);
+
+        const long before = heapCalls();
+        for (int step = 0; step < 100; ++step) {
+            for (TouchDrag::Finger& finger : fingers) {
+                finger.state = TouchDrag::State::Moved;
+                finger.position += QPointF(1, 0.5);
+            }
+            touch.handle(fingers, figure, geometry, mapping, bounds, 24);
+        }
+        QCOMPARE(heapCalls() - before, 0L);
+        QVERIFY(touch.heldBy(3) >= 0);
     }
 };
 
