@@ -27,8 +27,8 @@ int main(int argc, char* argv[])
     QImage floor(window.size(), QImage::Format_RGB32);
 
     constexpr int kRuns = 100;
-    const FloorComparison pass =
-        compareWithFill(floor, [&] { window.form().Form_Resize(); }, kRuns);
+    const FloorComparison pass = compareWithFill(
+        floor, [&] { window.form().Form_Resize(); }, kRuns);
     const FloorComparison painted = compareWithFill(
         floor,
         [&] {

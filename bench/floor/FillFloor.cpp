@@ -49,8 +49,8 @@ FloorComparison compareWithFill(QImage& floorImage, const std::function<void()>&
 
 void printComparison(const QString& what, const FloorComparison& c, double target)
 {
-    std::printf("%-46s %7.2f ms  floor %6.2f ms  %5.2f x  ", qPrintable(what), c.workMs,
-                c.floorMs, c.ratio());
+    std::printf("%-46s %7.2f ms  floor %6.2f ms  %5.2f x  ", qPrintable(what), c.workMs, c.floorMs,
+                c.ratio());
     if (target > 0)
         std::printf("(target %.2f x: %s; ", target, c.ratio() <= target ? "holds" : "MISSED");
     else

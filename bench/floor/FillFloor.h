@@ -20,8 +20,7 @@ struct FloorComparison {
 };
 
 // Runs `work` and a fill of `floorImage` one after the other, `runs` times each.
-FloorComparison compareWithFill(QImage& floorImage, const std::function<void()>& work,
-                                int runs);
+FloorComparison compareWithFill(QImage& floorImage, const std::function<void()>& work, int runs);
 
 // One line of the table: what, its median, the floor's, the ratio and the target (none if 0).
 void printComparison(const QString& what, const FloorComparison& c, double target = 0);
