@@ -197,11 +197,13 @@ void MainWindow::applyState()
 
 void MainWindow::showWindow()
 {
+    m_figureFollower->followNow();
     QWidget::show();
 }
 
 void MainWindow::repaintWindow()
 {
+    m_figureFollower->followNow();
     repaint();
 }
 

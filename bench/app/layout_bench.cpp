@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         floor,
         [&] {
             window.form().Form_Resize();
+            QCoreApplication::sendPostedEvents();
             hypo->repaint();
             donc->repaint();
         },
