@@ -1,6 +1,6 @@
 #include "render/qt/FaceLibrary.h"
 
-#include <QFile>
+#include <QResource>
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -10,16 +10,20 @@ namespace
 constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 
+// The faces are stored uncompressed in the program, so each is read in place, where the
+// program is mapped: no copy, and only the parts a drawing needs are ever paged in.
 QRawFont loadFace(const QString& resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource file(resource);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    const QByteArray data = file.readAll();
-    QRawFont probe(data, 1000, QFont::PreferNoHinting);
-    if (!probe.isValid())
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                                    qsizetype(file.size()));
+    QRawFont face(data, 1000, QFont::PreferNoHinting);
+    if (!face.isValid())
         return {};
-    return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
+    face.setPixelSize(face.unitsPerEm());
+    return face;
 }
 
 } // namespace
