@@ -1,8 +1,8 @@
 #include "render/qt/FaceLibrary.h"
 
-#include <QResource>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QResource>
 
 namespace
 {
@@ -17,8 +17,8 @@ QRawFont loadFace(const QString& resource)
     const QResource file(resource);
     if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                                    qsizetype(file.size()));
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
     QRawFont face(data, 1000, QFont::PreferNoHinting);
     if (!face.isValid())
         return {};

@@ -66,15 +66,17 @@ QString PaneWidget::plainText() const
     return text.trimmed();
 }
 
-void PaneWidget::renderCache()
+// The pane is drawn from its list into a pixmap at the screen's own density, as if the pane
+// were a window of its own, and the pixmap is let go once shown: kept, the panes' pixmaps
+// would hold as much memory as they have pixels (5 MB on a 4K screen), and every layout pass
+// draws them again anyway.
+QPixmap PaneWidget::render()
 {
     const qreal dpr = devicePixelRatioF();
-    const QSize deviceSize = size() * dpr;
-    if (m_cache.size() != deviceSize || m_cache.devicePixelRatio() != dpr)
-        m_cache = QPixmap(deviceSize);
-    m_cache.setDevicePixelRatio(dpr);
-    m_cache.fill(toQColor(m_pane.BackColor()));
-    QPainter painter(&m_cache);
+    QPixmap picture(size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(toQColor(m_pane.BackColor()));
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (m_pane.BorderStyle() != 0) {
@@ -84,23 +86,24 @@ void PaneWidget::renderCache()
     }
     PainterCanvas canvas(painter, m_faces);
     m_pane.image().replay(canvas);
-    m_cachedRevision = m_pane.image().revision();
-
-    const QString text = plainText();
-    if (text != m_accessibleText) {
-        m_accessibleText = text;
-        setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
-    }
+    return picture;
 }
 
 void PaneWidget::paintEvent(QPaintEvent*)
 {
-    if (m_cachedRevision != m_pane.image().revision() || m_cache.isNull() ||
-        m_cache.devicePixelRatio() != devicePixelRatioF() ||
-        m_cache.size() != size() * devicePixelRatioF())
-        renderCache();
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_cache);
+    {
+        const QPixmap picture = render();
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture);
+    }
+    if (m_describedRevision != m_pane.image().revision()) {
+        m_describedRevision = m_pane.image().revision();
+        const QString text = plainText();
+        if (text != m_accessibleText) {
+            m_accessibleText = text;
+            setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
+        }
+    }
 }
 
 void PaneWidget::keyPressEvent(QKeyEvent* event)
