@@ -52,7 +52,7 @@ run_once() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     [ -n "$seen" ] || { echo "no first frame from $1" >&2; exit 1; }
-    printf '%.1f %s\n' "$(echo "($seen - $start) * 1000" | bc -l)" "$kb"
+    awk -v seen="$seen" -v start="$start" -v kb="$kb" 'BEGIN {printf "%.1f %s\n", (seen - start) * 1000, kb}'
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -72,8 +72,9 @@ f_ms=$(awk '$1 == "bare" {print $2}' "$results" | median)
 b_kb=$(awk '$1 == "brivane" {print $3}' "$results" | median)
 f_kb=$(awk '$1 == "bare" {print $3}' "$results" | median)
 rm -f "$results"
-printf '%-46s %7.1f ms  floor %6.1f ms  %5.2f x  (target 1.05 x; medians of %d runs each)\n' \
-    "start-up to first painted frame, $screen" "$b_ms" "$f_ms" "$(echo "$b_ms / $f_ms" | bc -l)" "$runs"
-printf '%-46s %7.1f MB  floor %6.1f MB  %5.2f x  (target 1.10 x; medians of %d runs each)\n' \
-    "peak resident memory" "$(echo "$b_kb / 1024" | bc -l)" "$(echo "$f_kb / 1024" | bc -l)" \
-    "$(echo "$b_kb / $f_kb" | bc -l)" "$runs"
+awk -v bms="$b_ms" -v fms="$f_ms" -v bkb="$b_kb" -v fkb="$f_kb" -v runs="$runs" -v screen="$screen" 'BEGIN {
+    printf "%-46s %7.1f ms  floor %6.1f ms  %5.2f x  (target 1.05 x; medians of %d runs each)\n",
+        "start-up to first painted frame, " screen, bms, fms, bms / fms, runs
+    printf "%-46s %7.1f MB  floor %6.1f MB  %5.2f x  (target 1.10 x; medians of %d runs each)\n",
+        "peak resident memory", bkb / 1024, fkb / 1024, bkb / fkb, runs
+}'
