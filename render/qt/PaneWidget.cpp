@@ -1,6 +1,7 @@
 #include "render/qt/PaneWidget.h"
 
 #include "render/PictureBox.h"
+#include "render/Twips.h"
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/PainterCanvas.h"
@@ -75,7 +76,14 @@ QPixmap PaneWidget::render()
     const qreal dpr = devicePixelRatioF();
     QPixmap picture(size() * dpr);
     picture.setDevicePixelRatio(dpr);
-    picture.fill(toQColor(m_pane.BackColor()));
+    // A list that starts by clearing the whole pane paints every pixel itself.
+    const std::vector<DrawOp>& ops = m_pane.image().ops();
+    const bool clearsAll = m_pane.BorderStyle() == 0 && !ops.empty() &&
+                           ops.front().kind == DrawOp::Kind::Clear &&
+                           twipsToPixels(ops.front().x2) * dpr >= picture.width() &&
+                           twipsToPixels(ops.front().y2) * dpr >= picture.height();
+    if (!clearsAll)
+        picture.fill(toQColor(m_pane.BackColor()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
