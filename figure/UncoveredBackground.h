@@ -11,8 +11,8 @@ class QPainter;
 
 // The view's background, painted only where no opaque tile is painted over it afterwards.
 // A tile filled without antialiasing sets each pixel it covers outright, so what was there
-// before does not show: at whiteboard sizes the tiles cover most of the view, and filling the
-// background under them too would touch every pixel twice. Each tile's hole is the tile shrunk
+// before does not show: the tiles cover about half the view, and filling the background under
+// them too would write those pixels twice. Each tile's hole is the tile shrunk
 // by a margin of device pixels, so every pixel left out is surely covered by the tile: the
 // picture is the same to the pixel.
 class UncoveredBackground
