@@ -4,11 +4,16 @@
 #
 # Start-up to the first painted frame and peak resident memory, Brivane against the bare Qt
 # program with one QLabel in a window of the same size, on a real X server with a window
-# manager (Xvfb and openbox), the two alternated run by run; medians.
+# manager (Xvfb and openbox) and a session bus, the two alternated run by run; medians.
 #   bench/startup.sh BUILD_DIR [RUNS] [WxH]
 # The first frame is the first time Qt's widget painting says it flushes the window to the
 # screen (its own log, the same for both programs); the peak is VmHWM, read after 2 s.
 set -euo pipefail
+# A desktop session has a message bus, which Qt asks about accessibility at start; without one
+# each program would first wait for a bus to be launched for it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 build=$(cd "${1:?usage: startup.sh BUILD_DIR [RUNS] [WxH]}" && pwd)
 runs=${2:-11}
 screen=${3:-3840x2160}
