@@ -120,37 +120,17 @@ void FigurePainter::prepareNames(int pixelSize)
     }
 }
 
-// The fill's polygon in view pixels into m_polygon; false if it is not drawn.
-bool FigurePainter::mapFill(const Fill& fill, const FigureGeometry& geometry,
-                            const ViewMapping& mapping)
-{
-    m_polygon.clear();
-    for (int vertex : m_figure.objects[fill.polygon].construction.parents) {
-        const QPointF p = mapping.toView(geometry.position(vertex));
-        if (!drawable(p))
-            return false;
-        m_polygon.append(p);
-    }
-    return true;
-}
-
-void FigurePainter::paintBackground(QPainter& painter, QRect view, const QColor& colour,
-                                    const FigureGeometry& geometry, const ViewMapping& mapping)
-{
-    m_background.begin(view, painter.device()->devicePixelRatio());
-    for (const Fill& fill : m_fills) {
-        if (!fill.smooth && mapFill(fill, geometry, mapping))
-            m_background.addOpaqueFill(m_polygon);
-    }
-    m_background.paint(painter, colour);
-}
-
 void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
                               const ViewMapping& mapping)
 {
     const FigureObject& polygon = m_figure.objects[fill.polygon];
-    if (!mapFill(fill, geometry, mapping))
-        return;
+    m_polygon.clear();
+    for (int vertex : polygon.construction.parents) {
+        const QPointF p = mapping.toView(geometry.position(vertex));
+        if (!drawable(p))
+            return;
+        m_polygon.append(p);
+    }
     const QColor colour = colourOf(polygon.style);
     painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
     // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.

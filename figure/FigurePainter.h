@@ -3,7 +3,6 @@
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
 #include "figure/NamePlacement.h"
-#include "figure/UncoveredBackground.h"
 #include "figure/ViewMapping.h"
 
 #include <QColor>
@@ -42,9 +41,6 @@ public:
     // Keeps a reference to `figure`, which must outlive the painter.
     explicit FigurePainter(const Figure& figure);
 
-    // The view's back colour, left out where an opaque tile is painted over it.
-    void paintBackground(QPainter& painter, QRect view, const QColor& colour,
-                         const FigureGeometry& geometry, const ViewMapping& mapping);
     void paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                const ViewMapping& mapping);
 
@@ -63,7 +59,6 @@ private:
 
     QColor colourOf(const DrawingStyle& style) const;
     void prepareNames(int pixelSize);
-    bool mapFill(const Fill& fill, const FigureGeometry& geometry, const ViewMapping& mapping);
     void paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
                    const ViewMapping& mapping);
     void paintOutline(QPainter& painter, const Outline& outline, const FigureGeometry& geometry,
@@ -73,7 +68,6 @@ private:
     NamePlacement m_placement;
     std::vector<Fill> m_fills;
     std::vector<Outline> m_outlines;
-    UncoveredBackground m_background;
     QPolygonF m_polygon; // reused from one frame to the next
     QList<QLineF> m_lines;
     QFont m_font;

@@ -92,15 +92,12 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
 void FigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), fromBgr(m_settings.backcolor));
     if (!m_model) {
-        painter.fillRect(rect(), fromBgr(m_settings.backcolor));
         paintError(painter);
         return;
     }
-    const ViewMapping map = mapping();
-    m_model->painter.paintBackground(painter, rect(), fromBgr(m_settings.backcolor),
-                                     m_model->geometry, map);
-    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, map);
+    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, mapping());
 }
 
 void FigureView::paintError(QPainter& painter)
