@@ -71,7 +71,7 @@ QString PaneWidget::plainText() const
 // were a window of its own, and the pixmap is let go once shown: kept, the panes' pixmaps
 // would hold as much memory as they have pixels (5 MB on a 4K screen), and every layout pass
 // draws them again anyway.
-QPixmap PaneWidget::render()
+QPixmap PaneWidget::drawPicture()
 {
     const qreal dpr = devicePixelRatioF();
     QPixmap picture(size() * dpr);
@@ -100,7 +100,7 @@ QPixmap PaneWidget::render()
 void PaneWidget::paintEvent(QPaintEvent*)
 {
     {
-        const QPixmap picture = render();
+        const QPixmap picture = drawPicture();
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture);
     }

@@ -36,7 +36,7 @@ private:
     void appearanceChanged() override;
     void imageChanged() override;
     void focusRequested() override;
-    QPixmap render();
+    QPixmap drawPicture();
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
