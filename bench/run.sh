@@ -13,7 +13,9 @@ build=${1:-build/bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
     --target brivane brivane-bare-label bench_figure brivane-layout-bench >/dev/null
-export QT_QPA_PLATFORMTHEME= XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+QT_QPA_PLATFORMTHEME=''
+XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export QT_QPA_PLATFORMTHEME XDG_RUNTIME_DIR
 echo "== The figure"
 "$build/bench/figure/bench_figure" 2>/dev/null
 echo "== The layout pass"

@@ -35,7 +35,8 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.05; done
 [ -s "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$number")
+DISPLAY=:$(head -1 "$number")
+export DISPLAY
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >/dev/null 2>&1 &
 wm=$!
