@@ -135,8 +135,9 @@ void Window::systemGeometryChanged(const TwipRect& outer, const FrameMargins& ma
     m_systemInsists = m_haveReport && sameSize(outer, m_lastReport);
     m_lastReport = outer;
     m_haveReport = true;
-    m_geometry.width = outer.width;
-    m_geometry.height = outer.height;
+    // A frame has no negative extent, whatever a report says.
+    m_geometry.width = std::max(outer.width, 0.0f);
+    m_geometry.height = std::max(outer.height, 0.0f);
     runResize();
 }
 

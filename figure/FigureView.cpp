@@ -4,6 +4,7 @@
 #include "figure/FigurePainter.h"
 #include "figure/FigureReader.h"
 #include "figure/FreePointDrag.h"
+#include "figure/ShownPart.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -44,6 +45,7 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // for the hand over a point that can be dragged
     setAccessibleName(QStringLiteral("Figure"));
+    new ShownPartWatch(*this);
 }
 
 FigureView::~FigureView() = default;
@@ -52,12 +54,13 @@ ViewMapping FigureView::mapping() const
 {
     if (!m_model)
         return {};
-    return ViewMapping(m_model->figure.frame, QSizeF(size()));
+    // Fitted to what the window shows of the view, so that every point starts in reach.
+    return ViewMapping(m_model->figure.frame, shownPart(*this));
 }
 
 double FigureView::grabRadius() const
 {
-    return std::max(24.0, FigurePainter::metricsFor(QSizeF(size())).thickMark + 16);
+    return std::max(24.0, FigurePainter::metricsFor(shownPart(*this).size()).thickMark + 16);
 }
 
 bool FigureView::moveFreePoint(QStringView name, QPointF figurePosition)
@@ -97,7 +100,11 @@ void FigureView::paintEvent(QPaintEvent*)
         paintError(painter);
         return;
     }
-    m_model->painter.paint(painter, QSizeF(size()), m_model->geometry, mapping());
+    // The figure is drawn for the part of the view the window shows, as if it were the view.
+    const QRectF shown = shownPart(*this);
+    painter.translate(shown.topLeft());
+    m_model->painter.paint(painter, shown.size(), m_model->geometry,
+                           ViewMapping(m_model->figure.frame, QRectF(QPointF(), shown.size())));
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -136,8 +143,9 @@ void FigureView::mouseMoveEvent(QMouseEvent* event)
         return;
     if (m_model->drag.isActive() && (event->buttons() & Qt::LeftButton)) {
         // Keep the whole thick mark inside, so the point can always be caught again.
-        const double margin = FigurePainter::metricsFor(QSizeF(size())).thickMark;
-        const QRectF bounds = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+        const QRectF shown = shownPart(*this);
+        const double margin = FigurePainter::metricsFor(shown.size()).thickMark;
+        const QRectF bounds = shown.adjusted(margin, margin, -margin, -margin);
         m_model->drag.moveTo(event->position(), bounds, mapping(), m_model->geometry);
         update();
     } else {

@@ -1,6 +1,7 @@
 #include "figure/FreePointDrag.h"
 
 #include <algorithm>
+#include <cmath>
 
 int FreePointDrag::pointAt(const Figure& figure, const FigureGeometry& geometry,
                            const ViewMapping& mapping, QPointF viewPosition, double radius)
@@ -31,9 +32,11 @@ void FreePointDrag::begin(int object, QPointF viewPosition, const FigureGeometry
 void FreePointDrag::moveTo(QPointF viewPosition, const QRectF& bounds, const ViewMapping& mapping,
                            FigureGeometry& geometry) const
 {
-    if (m_object < 0)
+    // A pointer with no place (not a number, infinite) leaves the point where it is.
+    if (m_object < 0 || !std::isfinite(viewPosition.x()) || !std::isfinite(viewPosition.y()))
         return;
-    const QRectF area = bounds.isValid() ? bounds : QRectF(bounds.center(), QSizeF());
+    // Bounds too small for a whole mark keep the point at their centre.
+    const QRectF area = bounds.isValid() ? bounds : QRectF(bounds.center(), QSizeF(0, 0));
     const QPointF wanted = viewPosition + m_offset;
     const QPointF kept(std::clamp(wanted.x(), area.left(), area.right()),
                        std::clamp(wanted.y(), area.top(), area.bottom()));

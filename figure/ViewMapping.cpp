@@ -3,12 +3,17 @@
 #include <algorithm>
 
 ViewMapping::ViewMapping(const Frame& frame, QSizeF viewSize)
-    : m_figureCentre((frame.xmin + frame.xmax) / 2, frame.ymax - frame.width() / 2),
-      m_viewCentre(viewSize.width() / 2, viewSize.height() / 2)
+    : ViewMapping(frame, QRectF(QPointF(), viewSize))
 {
-    const double side = std::min(viewSize.width(), viewSize.height());
-    if (side > 0 && frame.width() > 0)
-        m_scale = side / frame.width();
+}
+
+ViewMapping::ViewMapping(const Frame& frame, const QRectF& shownPart)
+    : m_figureCentre((frame.xmin + frame.xmax) / 2, frame.ymax - frame.width() / 2),
+      m_viewCentre(shownPart.center())
+{
+    const double side = frame.width();
+    if (shownPart.width() > 0 && shownPart.height() > 0 && side > 0)
+        m_scale = std::min(shownPart.width() / (kShownAspect * side), shownPart.height() / side);
 }
 
 QPointF ViewMapping::toView(QPointF p) const

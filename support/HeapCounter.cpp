@@ -3,6 +3,28 @@
 #include <atomic>
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRIVANE_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRIVANE_SANITIZED_HEAP 1
+#endif
+#endif
+
+#ifdef BRIVANE_SANITIZED_HEAP
+
+long heapCalls()
+{
+    return 0;
+}
+
+bool heapCallsCounted()
+{
+    return false;
+}
+
+#else
+
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -17,6 +39,11 @@ std::atomic<long> counted{0};
 long heapCalls()
 {
     return counted.load(std::memory_order_relaxed);
+}
+
+bool heapCallsCounted()
+{
+    return true;
 }
 
 extern "C" void* malloc(std::size_t size)
@@ -36,3 +63,5 @@ extern "C" void* realloc(void* pointer, std::size_t size)
     counted.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(pointer, size);
 }
+
+#endif

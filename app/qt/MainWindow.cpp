@@ -1,6 +1,7 @@
 #include "app/qt/MainWindow.h"
 
 #include "app/qt/FigureViewFactory.h"
+#include "app/qt/GrantedGeometry.h"
 #include "app/qt/WindowButton.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -70,7 +72,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets observe Form1's controls and unregister as they go: they must go while the
+    // controls still exist, before the members do, not after them with the QWidget base.
     m_form->window().setWindowSystem(nullptr);
+    m_figureFollower.reset();
+    m_figureView = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 // The exercise measures its limits against the primary screen: keep its size current when the
@@ -199,6 +206,42 @@ void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
     QWidget::show();
+    if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_granted =
+            std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
+        qApp->installNativeEventFilter(m_granted.get());
+    }
+}
+
+// The window manager has answered. Where it kept a size or place of its own, the widget still
+// believes in the one it asked for: tell it the truth, as Qt does for a granted change, so
+// that its resize event lays the exercise out for the client area the window really has and
+// the whole of it is painted. A frame that changed around an unchanged client area (borders
+// put back on a restored window) is news to the window model all the same. No new request
+// goes out from here.
+void MainWindow::followGrantedGeometry()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || m_ended)
+        return;
+    const QRect granted = handle->geometry();
+    if (granted.topLeft() != geometry().topLeft()) {
+        QMoveEvent moved(granted.topLeft(), geometry().topLeft());
+        QCoreApplication::sendEvent(handle, &moved);
+    }
+    if (granted.size() != size()) {
+        QResizeEvent resized(granted.size(), size());
+        QCoreApplication::sendEvent(handle, &resized);
+        return;
+    }
+    // Only the frame is news here: a report of the size would be of the one asked for, which
+    // the window manager may still refuse.
+    const FrameMargins now = marginsTwips();
+    const FrameMargins& known = m_form->window().frameMargins();
+    const auto px = [](float twips) { return twipsToWholePixels(twips); };
+    if (px(now.left) != px(known.left) || px(now.top) != px(known.top) ||
+        px(now.right) != px(known.right) || px(now.bottom) != px(known.bottom))
+        reportGeometry();
 }
 
 void MainWindow::repaintWindow()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ControlFollower;
+class GrantedGeometry;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
@@ -46,6 +47,7 @@ private:
     TwipRect maximizedGeometry() const override;
 
     void reportGeometry();
+    void followGrantedGeometry();
     void followPrimaryScreen();
     void buildWidgets();
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
+    std::unique_ptr<GrantedGeometry> m_granted;
     bool m_applying = false;
     bool m_ended = false;
 };

@@ -87,6 +87,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!heapCallsCounted())
+        std::puts("AddressSanitizer build: heap calls are not counted, the figures below read 0");
 
     const ReadResult read = readFigure(storedFigureDescription());
     if (const auto* error = std::get_if<ParseError>(&read)) {

@@ -10,15 +10,18 @@ namespace
 constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 
-// The faces are stored uncompressed in the program, so each is read in place, where the
-// program is mapped: no copy, and only the parts a drawing needs are ever paged in.
+// The program stores the faces uncompressed, so each is read in place, where the program is
+// mapped: no copy at start-up. A compressed copy (another target's) is unpacked instead.
 QRawFont loadFace(const QString& resource)
 {
     const QResource file(resource);
-    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
+    if (!file.isValid())
         return {};
     const QByteArray data =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+        file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                      qsizetype(file.size()))
+            : file.uncompressedData();
     QRawFont face(data, 1000, QFont::PreferNoHinting);
     if (!face.isValid())
         return {};

@@ -234,6 +234,22 @@ private slots:
         COMPARE_TWIPS(form.CommandFin.Left(), 24000 - 144.0 * Echelle - 15);
     }
 
+    // A report of a frame with no extent, or a negative one, lays out for nothing rather than
+    // for a negative scale: every size stays at 0 or above.
+    void aReportedFrameHasNoNegativeExtent()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        form.Form_Load();
+        form.CommandAgrandir_Click(); // maximized: the size is the window system's
+        form.window().systemGeometryChanged({0, 0, 450, -180}, {});
+        QCOMPARE(form.window().Height(), 0.0f);
+        QCOMPARE(form.window().Width(), 450.0f);
+        for (const Control* c : {static_cast<const Control*>(&form.CommandFin),
+                                 static_cast<const Control*>(&form.PictHypo),
+                                 static_cast<const Control*>(&form.Figure)})
+            QVERIFY2(c->Width() >= 0 && c->Height() >= 0 && c->Top() >= 0, qPrintable(c->name()));
+    }
+
     // Echelle, the font the pass fits and what it tries on the way, as recorded by the faces.
     void fitsTheFont_data() { layoutRows(); }
     void fitsTheFont()

@@ -16,6 +16,13 @@ class TestFigureAllocation : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (!heapCallsCounted())
+            QSKIP("AddressSanitizer replaces malloc itself in this build; heap calls cannot be "
+                  "counted beside it");
+    }
+
     void theCounterSeesAllocations()
     {
         const long before = heapCalls();

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -76,6 +78,15 @@ private slots:
         QTest::newRow("past the bottom right corner")
             << QPointF(2000, 900) << QPointF(bounds.right(), bounds.bottom());
         QTest::newRow("up to the top edge") << QPointF(100, 5) << QPointF(110, 5);
+        QTest::newRow("far beyond any screen")
+            << QPointF(1e300, -1e300) << QPointF(bounds.right(), bounds.top());
+        // A pointer with no place leaves E where it was.
+        const Figure figure = fixture::storedFigure();
+        const QPointF e = ViewMapping(figure.frame, view)
+                              .toView(fixture::at(figure, FigureGeometry(figure), u"E"_s));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("not a number") << QPointF(nan, 200) << e;
+        QTest::newRow("infinite") << QPointF(300, std::numeric_limits<double>::infinity()) << e;
     }
 
     void dragKeepsTheGrabOffsetAndStaysInBounds()
@@ -98,6 +109,20 @@ private slots:
                                   fixture::at(figure, geometry, u"A"_s) - geometry.position(e)));
         drag.end();
         QVERIFY(!drag.isActive());
+    }
+
+    void boundsTooSmallForAMarkKeepThePointAtTheirCentre()
+    {
+        const Figure figure = fixture::storedFigure();
+        FigureGeometry geometry(figure);
+        const QSizeF tiny(10, 40);
+        const ViewMapping mapping(figure.frame, tiny);
+        const int e = fixture::index(figure, u"E"_s);
+        FreePointDrag drag;
+        drag.begin(e, mapping.toView(geometry.position(e)), geometry, mapping);
+        const QRectF bounds = QRectF(QPointF(), tiny).adjusted(6, 6, -6, -6); // 6 px marks
+        drag.moveTo(QPointF(-300, 900), bounds, mapping, geometry);
+        QVERIFY(fixture::near(mapping.toView(geometry.position(e)), QPointF(5, 20), 1e-9));
     }
 
     void namesFollowTheirAttributes_data()

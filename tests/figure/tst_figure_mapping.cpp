@@ -1,4 +1,5 @@
-// Figure units to view pixels: the frame's square fills the height and is centred across.
+// Figure units to view pixels: the frame's square fills the height and is centred across, in
+// the whole view or in the part of it that the window shows.
 
 #include "FigureFixture.h"
 #include "figure/ViewMapping.h"
@@ -63,6 +64,48 @@ private slots:
             QVERIFY2(QRectF(QPointF(), view).adjusted(margin, margin, -margin, -margin).contains(p),
                      qPrintable(u"%1 at %2, %3"_s.arg(name).arg(p.x()).arg(p.y())));
         }
+    }
+
+    // The part of the view the window shows: the layout's numbers may make the view wider than
+    // a tall window, and it is the part inside that must show every point.
+    void everyNamedPointIsInTheShownPartAtTheStart_data()
+    {
+        QTest::addColumn<QRectF>("part");
+        QTest::newRow("the layout's shape") << QRectF(0, 0, 900, 600);
+        QTest::newRow("right part of a view in a 796 x 1180 tile") << QRectF(690, 0, 792, 988);
+        QTest::newRow("square") << QRectF(40, 40, 500, 500);
+        QTest::newRow("between square and the layout's shape") << QRectF(0, 0, 1200, 1000);
+        QTest::newRow("wider than the layout's shape") << QRectF(0, 0, 2000, 600);
+        QTest::newRow("narrow strip") << QRectF(300, 0, 120, 900);
+    }
+
+    void everyNamedPointIsInTheShownPartAtTheStart()
+    {
+        QFETCH(QRectF, part);
+        const Figure figure = fixture::storedFigure();
+        const FigureGeometry geometry(figure);
+        const ViewMapping mapping(figure.frame, part);
+        const double margin = std::min(part.width(), part.height()) / 50;
+        for (const char* name : {"E", "F", "G", "H", "A", "B", "C", "D"}) {
+            const QPointF p = mapping.toView(fixture::at(figure, geometry, QLatin1String(name)));
+            QVERIFY2(part.adjusted(margin, margin, -margin, -margin).contains(p),
+                     qPrintable(u"%1 at %2, %3"_s.arg(QLatin1String(name)).arg(p.x()).arg(p.y())));
+        }
+        // Centred in the part, and the same scale across and down.
+        const Frame& frame = figure.frame;
+        QVERIFY(fixture::near(
+            mapping.toView(QPointF((frame.xmin + frame.xmax) / 2, frame.ymax - 5)), part.center()));
+        const QPointF unit = mapping.toView(QPointF(1, 1)) - mapping.toView(QPointF(0, 0));
+        QVERIFY(std::abs(unit.x() + unit.y()) < 1e-9);
+    }
+
+    void aWholeViewMapsAsItsSize()
+    {
+        const Frame frame = fixture::storedFigure().frame;
+        const ViewMapping whole(frame, QSizeF(1017, 678));
+        const ViewMapping part(frame, QRectF(0, 0, 1017, 678));
+        for (QPointF p : {QPointF(-6.84359053657, 1.32773439513), QPointF(3, -2)})
+            QCOMPARE(whole.toView(p), part.toView(p));
     }
 
     void narrowViewsShowTheWholeSquare_data()

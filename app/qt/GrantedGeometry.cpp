@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/GrantedGeometry.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+
+#include <xcb/xproto.h>
+
+GrantedGeometry::GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered)
+    : m_window(window), m_context(context), m_answered(std::move(answered))
+{
+}
+
+bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != QByteArrayView("xcb_generic_event_t") || m_pending)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    // The high bit marks an event the window manager sent itself, as it does for a refusal.
+    // A new frame (its extents are a property) can come without a new client size.
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        if (static_cast<const xcb_configure_notify_event_t*>(message)->window != m_window)
+            return false;
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        if (static_cast<const xcb_property_notify_event_t*>(message)->window != m_window)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    // Qt takes the event in after this filter: look once it has.
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_pending = false;
+            m_answered();
+        },
+        Qt::QueuedConnection);
+    return false;
+}

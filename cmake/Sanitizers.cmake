@@ -1,0 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# -DBRIVANE_SANITIZE=ON: the whole program, its tests and tools under AddressSanitizer (with
+# LeakSanitizer) and UndefinedBehaviorSanitizer. Undefined behaviour stops the program at its
+# first report, as a memory error does. ./test.sh --sanitize builds and runs it.
+option(BRIVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(BRIVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

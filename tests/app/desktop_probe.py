@@ -1,0 +1,117 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the running program shows, read from outside it.
+
+  desktop_probe.py layout
+      Through AT-SPI: each control the window shows, one line "NAME LEFT TOP WIDTH HEIGHT" in
+      client-area pixels, from the accessible extents of the window's direct children; the
+      window itself first, as "window LEFT TOP WIDTH HEIGHT" on the screen.
+  desktop_probe.py match MODEL SHOWN TOLERANCE
+      Whether the controls of two such lists stand at the same rectangles, each number within
+      TOLERANCE pixels, whatever each side names them; exit status 1 if not.
+  desktop_probe.py unpainted CONTROLS < CLIENT.ppm
+      Counts the pixels of the client area (a binary PPM of it) that lie outside every
+      control of CONTROLS (lines as above) and are not the window's back colour.
+"""
+import sys
+import time
+
+CREAM = (255, 251, 240)
+
+
+def layout():
+    import pyatspi
+
+    deadline = time.time() + 10
+    while True:
+        apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Brivane"]
+        windows = [w for a in apps for w in a if w is not None]
+        if windows or time.time() > deadline:
+            break
+        time.sleep(0.2)
+    if not windows:
+        sys.exit("no accessible window of Brivane on the bus")
+    window = windows[-1]
+    outer = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print("window", outer.x, outer.y, outer.width, outer.height)
+    sys.stdout.flush()
+    for child in window:
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        name = (child.name or child.getRoleName()).replace(" ", "_")
+        print(name, e.x - outer.x, e.y - outer.y, e.width, e.height)
+
+
+def rectangles(path):
+    with open(path) as f:
+        return [tuple(map(int, line.split()[1:5])) for line in f
+                if len(line.split()) == 5 and line.split()[0] != "window"]
+
+
+def match(model_file, shown_file, tolerance):
+    left = rectangles(shown_file)
+    for rect in rectangles(model_file):
+        near = [r for r in left if all(abs(a - b) <= tolerance for a, b in zip(rect, r))]
+        if not near:
+            sys.exit(1)
+        left.remove(min(near, key=lambda r: sum(abs(a - b) for a, b in zip(rect, r))))
+    sys.exit(1 if left else 0)
+
+
+def unpainted(controls_file):
+    rects = []
+    with open(controls_file) as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 5 and parts[0] != "window":
+                x, y, w, h = map(int, parts[1:])
+                rects.append((x, y, x + w, y + h))
+    data = sys.stdin.buffer.read()
+    # P6 header: magic, width, height, maximum, then one byte per channel.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    at += 1
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at:]
+    cream = bytes(CREAM)
+    bad, first = 0, None
+    for y in range(height):
+        covered = sorted((l, r) for (l, t, r, b) in rects if t <= y < b)
+        segments, x = [], 0
+        for l, r in covered:
+            if l > x:
+                segments.append((x, min(l, width)))
+            x = max(x, r)
+        if x < width:
+            segments.append((x, width))
+        row = y * width * 3
+        for s, e in segments:
+            if s >= e:
+                continue
+            part = pixels[row + 3 * s:row + 3 * e]
+            if part == cream * (e - s):
+                continue
+            for k in range(e - s):
+                if part[3 * k:3 * k + 3] != cream:
+                    bad += 1
+                    if first is None:
+                        first = (s + k, y, tuple(part[3 * k:3 * k + 3]))
+    print(bad, "unpainted" if first is None else "unpainted, first at %d,%d: %s" % first)
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["layout"]:
+        layout()
+    elif sys.argv[1:2] == ["match"] and len(sys.argv) == 5:
+        match(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[1:2] == ["unpainted"] and len(sys.argv) == 3:
+        unpainted(sys.argv[2])
+    else:
+        sys.exit(__doc__)
