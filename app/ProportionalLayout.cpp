@@ -40,18 +40,29 @@ void Form1::constrainWindow()
     // would undo each other, one nested pass inside another, without end: the smallest wins.
     const float widest = std::max(screen.Width, 5600.0f);
     const float highest = std::max(sng(screen.Height - 15), 3785.0f);
+    // A size set to the value it has already changes nothing and runs no pass, as on a real
+    // window. The aspect rules need it: in single precision a size they set can leave their
+    // own test true, and each pass would set it again inside the last, without end.
+    const auto setWidth = [&w](float v) {
+        if (v != w.Width())
+            w.setWidth(v);
+    };
+    const auto setHeight = [&w](float v) {
+        if (v != w.Height())
+            w.setHeight(v);
+    };
     if (w.Width() > widest)
-        w.setWidth(widest);
+        setWidth(widest);
     if (w.Height() > highest)
-        w.setHeight(highest);
+        setHeight(highest);
     if (w.Height() < 3785)
-        w.setHeight(3785);
+        setHeight(3785);
     if (w.Width() < 5600)
-        w.setWidth(5600);
+        setWidth(5600);
     if (sng(0.75 * w.Width()) < sng(w.Height() + 15.0))
-        w.setHeight(sng(0.75 * w.Width() - 15));
+        setHeight(sng(0.75 * w.Width() - 15));
     if (sng(9.0 / 16.0 * w.Width()) > sng(w.Height() + 15.0))
-        w.setWidth(sng((w.Height() + 15.0) * 16.0 / 9.0));
+        setWidth(sng((w.Height() + 15.0) * 16.0 / 9.0));
     keepOnScreen();
 }
 

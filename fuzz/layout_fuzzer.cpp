@@ -25,10 +25,11 @@
 namespace
 {
 
-// How deep layout passes may nest inside one another, the outermost one counted: a pass
-// constrains the window with at most six size assignments, each of which runs a pass that
-// finds the window within every limit the assignments before it already enforced. Measured
-// worst: 4 (a width beyond the screen on a screen smaller than the smallest window).
+// How deep layout passes may nest inside one another, the outermost one counted. A pass
+// constrains the window with at most six size assignments, each running a pass of its own, and
+// an assignment of the size the window has already runs none; the deepest this target has
+// reached is 4 (LAYOUT_FUZZ_DEPTH=1 with -runs=0 on a corpus prints it). Before that rule, a
+// width that rounding kept just too wide for 16:9 nested passes until the stack ran out.
 constexpr int kDeepestNesting = 6;
 // Passes one event may run, nested ones included.
 constexpr int kMostPassesPerEvent = 64;
@@ -379,6 +380,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         h.passes = 0;
         h.event(in);
         h.check();
+    }
+    // LAYOUT_FUZZ_DEPTH=1 with -runs=0 on a corpus: the deepest nesting its inputs reach.
+    static int deepestSeen = 0;
+    if (h.deepest > deepestSeen) {
+        deepestSeen = h.deepest;
+        if (std::getenv("LAYOUT_FUZZ_DEPTH"))
+            std::fprintf(stderr, "deepest nesting of passes so far: %d\n", deepestSeen);
     }
     return 0;
 }

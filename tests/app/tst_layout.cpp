@@ -4,9 +4,11 @@
 #include "FormFixture.h"
 
 #include "exercise/Texts.h"
+#include "render/Single.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -232,6 +234,28 @@ private slots:
         QCOMPARE(form.window().Height(), 9000.0f);
         const float Echelle = std::min(9015.0f / 7200, 24000.0f / 8400);
         COMPARE_TWIPS(form.CommandFin.Left(), 24000 - 144.0 * Echelle - 15);
+    }
+
+    // In single precision the width rule 6 sets can leave its own test true: setting the width
+    // to the value it already has must then change nothing, or each pass would set it again
+    // inside the last until the stack runs out.
+    void anAspectRuleThatCannotBeMetExactlyEnds()
+    {
+        const auto stillTooWide = [](float h) {
+            const float w = sng((h + 15.0) * 16.0 / 9.0);
+            return sng(9.0 / 16.0 * w) > sng(h + 15.0);
+        };
+        float height = 10000;
+        while (!stillTooWide(height))
+            height = std::nextafter(height, 20000.0f);
+        QVERIFY(height < 20000);
+
+        Form1 form(*m_metrics, ScreenSize{57600, 32400});
+        placeWindow(form, {0, 0, 57000, height});
+        form.Form_Resize();
+        QCOMPARE(form.window().Height(), height);
+        QCOMPARE(form.window().Width(), sng((height + 15.0) * 16.0 / 9.0));
+        QCOMPARE(form.layoutPasses(), 2);
     }
 
     // A report of a frame with no extent, or a negative one, lays out for nothing rather than

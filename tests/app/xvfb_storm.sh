@@ -11,7 +11,7 @@ set -u
 brivane=$1
 shots=$2
 brivane_layout=$3
-operations=${4:-400}
+operations=${4:-500}
 seed=${5:-$(date +%s)}
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
@@ -36,24 +36,6 @@ wait_window
 maximized() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 shown_state() { xprop -id "$win" WM_STATE | sed -n 's/.*window state: *//p'; }
 steps="" clicks=0
-# The steps taken, as the program shows them: its observation label reads "Question" or
-# "Réponse" and the number beside it k once a step has been taken; forward clicks alone lead
-# there from the start (back from question 1 to question 1 once a step was taken: "fb").
-# Read rather than counted, since a click the window manager keeps for itself is not a step.
-steps_shown() {
-    local shown number caption
-    shown=$(shown_layout)
-    number=$(echo "$shown" | awk '$1 ~ /^[0-9]+$/ {print $1}')
-    caption=$(echo "$shown" | awk '$1 == "Question" || $1 == "Réponse" {print $1}')
-    [ -n "$number" ] || return 0
-    if [ "$caption" = Réponse ]; then
-        printf 'f%.0s' $(seq $((2 * number - 1)))
-    elif [ "$number" = 1 ]; then
-        echo fb
-    else
-        printf 'f%.0s' $(seq $((2 * number - 2)))
-    fi
-}
 layout_options() { if maximized; then echo --maximized; fi; [ -n "$steps" ] && echo "--steps $steps"; }
 settled() {
     # shellcheck disable=SC2046
@@ -67,12 +49,12 @@ drag_figure() {
     px=$((x + w / 2 + RANDOM % 41 - 20)) py=$((y + h * 45 / 100 + RANDOM % 41 - 20))
     # A press off the screen would land on the window manager's frame, and drag the window.
     ((px >= 0 && px < 1600 && py >= 0 && py < 1200)) || return 0
-    # With time between, as a hand gives it: the window manager holds a press on a window
-    # without the focus until it has passed it on, and a release before that is lost.
+    # "--" before the places: xdotool would take a negative one for an option and drop the
+    # rest of the chain, the release with it. The pointer stops at the screen's edges.
     xdotool mousemove "$px" "$py" sleep 0.05 mousedown 1 sleep 0.05 \
-        mousemove $((RANDOM % 2000 - 200)) $((RANDOM % 1600 - 200)) sleep 0.02 \
-        mousemove $((RANDOM % 2000 - 200)) $((RANDOM % 1600 - 200)) sleep 0.02 \
-        mouseup 1 2>/dev/null
+        mousemove -- $((RANDOM % 2400 - 400)) $((RANDOM % 1800 - 300)) sleep 0.02 \
+        mousemove -- $((RANDOM % 2400 - 400)) $((RANDOM % 1800 - 300)) sleep 0.02 \
+        mouseup 1
 }
 
 # Steps only where the step buttons are surely in reach: maximized, with the client area of
@@ -87,11 +69,12 @@ step() {
     ((clicks++))
     if ((RANDOM % 3)); then
         xdotool mousemove $((x + 38)) $((y + 331)) click 1
+        steps+=f
     else
         xdotool mousemove $((x + 9)) $((y + 331)) click 1
+        steps+=b
     fi
-    steps=$(steps_shown)
-    settled || { layout_matches $(layout_options); fail "after a step the layout is not the model's"; }
+    settled || { layout_matches $(layout_options); fail "after step $steps the layout is not the model's"; }
 }
 
 # Warm up (the first maximize, drag and step fill caches for good), then take the measure.
@@ -135,7 +118,7 @@ for ((i = 1; i <= operations; i++)); do
     *)
         # Over the window's own surface: pulls a normal window back onto the screen.
         read -r x y w h < <(client_geometry)
-        xdotool mousemove $((x + 2)) $((y + h / 2)) 2>/dev/null ;;
+        xdotool mousemove -- $((x + 2)) $((y + h / 2)) ;;
     esac
     sleep 0.01
     if ((i % 50 == 0)); then
@@ -143,7 +126,6 @@ for ((i = 1; i <= operations; i++)); do
             fail "not responsive after $i operations"
     fi
 done
-steps=$(steps_shown)
 echo "storm: $resizes resizes, $moves moves, $states state changes, $drags drags, $clicks step clicks; ends at steps '$steps'"
 
 # Back to a normal window the model's own limits size, and one last size of the storm's.
@@ -175,9 +157,5 @@ else
     [ "$end_rss" -le $((start_rss + margin)) ] || fail "memory grew from $start_rss kB to $end_rss kB"
 fi
 
-# A press the window manager kept for itself during the storm leaves its release to the next
-# click; one click on the window's own surface takes it, so that the close button gets both.
-read -r x y w h < <(client_geometry)
-xdotool mousemove $((x + 2)) $((y + h / 2)) sleep 0.1 click 1 sleep 0.1
 close_and_expect_success
 echo "1 passed, 0 failed"
