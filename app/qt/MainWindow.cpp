@@ -215,6 +215,7 @@ void MainWindow::applyState()
 
 void MainWindow::showWindow()
 {
+    m_figureFollower->followNow();
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_granted =
@@ -260,6 +261,7 @@ void MainWindow::followGrantedGeometry()
 
 void MainWindow::repaintWindow()
 {
+    m_figureFollower->followNow();
     repaint();
 }
 

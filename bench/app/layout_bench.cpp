@@ -1,30 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a layout pass takes on a 3840 x 2160 screen, and a pass with both text panes
-// painted again, against a 60 Hz frame (16.7 ms).
+// How long a layout pass takes on a 3840 x 2160 screen, with both text panes painted again,
+// against filling an image of the window's size once, in the same run.
 
 #include "app/qt/MainWindow.h"
 #include "support/OffscreenScreen.h"
 
+#include "FillFloor.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
-
-namespace
-{
-
-double medianMs(std::vector<qint64>& ns)
-{
-    std::sort(ns.begin(), ns.end());
-    return static_cast<double>(ns[ns.size() / 2]) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -38,26 +27,23 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     QWidget* hypo = window.findChild<QWidget*>(QStringLiteral("PictHypo"));
     QWidget* donc = window.findChild<QWidget*>(QStringLiteral("PictDonc"));
+    QImage floor(window.size(), QImage::Format_RGB32);
 
-    constexpr int kRuns = 200;
-    std::vector<qint64> pass, passAndPaint;
-    QElapsedTimer t;
-    for (int i = 0; i < kRuns; ++i) {
-        t.start();
-        window.form().Form_Resize();
-        pass.push_back(t.nsecsElapsed());
-    }
-    for (int i = 0; i < kRuns; ++i) {
-        t.start();
-        window.form().Form_Resize();
-        hypo->repaint();
-        donc->repaint();
-        passAndPaint.push_back(t.nsecsElapsed());
-    }
-    std::printf("window %.0f x %.0f twips (3840 x 2160 screen)\n", window.form().window().Width(),
-                window.form().window().Height());
-    std::printf("layout pass, texts drawn into both panes: median %.3f ms\n", medianMs(pass));
-    std::printf("layout pass and both panes painted:       median %.3f ms\n",
-                medianMs(passAndPaint));
+    constexpr int kRuns = 100;
+    const FloorComparison pass = compareWithFill(
+        floor, [&] { window.form().Form_Resize(); }, kRuns);
+    const FloorComparison painted = compareWithFill(
+        floor,
+        [&] {
+            window.form().Form_Resize();
+            QCoreApplication::sendPostedEvents();
+            hypo->repaint();
+            donc->repaint();
+        },
+        kRuns);
+    std::printf("window %d x %d pixels (%.0f x %.0f twips)\n", window.width(), window.height(),
+                window.form().window().Width(), window.form().window().Height());
+    printComparison(QStringLiteral("layout pass, texts drawn into both panes"), pass);
+    printComparison(QStringLiteral("layout pass and both panes painted"), painted, 2);
     return 0;
 }

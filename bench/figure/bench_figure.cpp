@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long the figure takes: recomputing its 63 objects, and repainting the view at the sizes
-// it has on large screens. Prints its figures; run a Release build.
+// How long the figure takes: recomputing its 63 objects, and a drag step at the sizes the view
+// has on large screens, each against the fill floor of the same image. Run a Release build.
 
 #include "figure/FigureGeometry.h"
 #include "figure/FigureReader.h"
@@ -10,9 +10,10 @@
 #include "figure/StoredDescription.h"
 #include "support/HeapCounter.h"
 
+#include "FillFloor.h"
+
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -53,35 +54,33 @@ void benchRecompute(const Figure& figure)
                 *std::min_element(batches.begin(), batches.end()), heap, 15 * perBatch);
 }
 
-void benchRepaint(QSize size, qreal devicePixelRatio)
+// A drag step as the pupil makes it: move a free point, recompute, repaint the whole view into
+// an opaque image like the window's backing store, against filling that image once.
+void benchDragStep(QSize size, qreal devicePixelRatio, double target)
 {
     FigureView view(FigureViewSettings{});
     view.resize(size);
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     view.render(&image); // warms up glyph caches and prepared names
 
-    std::vector<double> times;
-    long paintHeap = 0;
-    long moveHeap = 0;
-    constexpr int frames = 40;
-    for (int frame = 0; frame < frames; ++frame) {
-        const long beforeMove = heapCalls();
-        view.moveFreePoint(u"G", QPointF(-3.9 + 0.01 * (frame % 10), 4.25));
-        moveHeap += heapCalls() - beforeMove;
-        const long beforePaint = heapCalls();
-        const auto start = Clock::now();
-        view.render(&image);
-        const auto end = Clock::now();
-        paintHeap += heapCalls() - beforePaint;
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::printf("drag step at %4d x %4d (x%.0f): repaint median %6.2f ms, worst %6.2f ms "
-                "(a 60 Hz frame is 16.7 ms); heap calls per step: %ld to move and recompute, "
-                "%ld to paint\n",
-                size.width(), size.height(), devicePixelRatio, median(times),
-                *std::max_element(times.begin(), times.end()), moveHeap / frames,
-                paintHeap / frames);
+    int frame = 0;
+    long heap = 0;
+    const FloorComparison c = compareWithFill(
+        image,
+        [&] {
+            const long before = heapCalls();
+            view.moveFreePoint(u"G", QPointF(-3.9 + 0.01 * (frame++ % 10), 4.25));
+            view.render(&image);
+            heap += heapCalls() - before;
+        },
+        60);
+    printComparison(QStringLiteral("drag step, view %1 x %2 at ratio %3")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(devicePixelRatio),
+                    c, target);
+    std::printf("    heap calls per step: %ld\n", heap / c.runs);
 }
 
 } // namespace
@@ -100,9 +99,8 @@ int main(int argc, char** argv)
         return 1;
     }
     benchRecompute(std::get<Figure>(read));
-    benchRepaint(QSize(900, 600), 1);
-    benchRepaint(QSize(2100, 1400), 1); // the view in a 3840 x 2160 window
-    benchRepaint(QSize(3840, 2160), 1); // the view filling the whole window
-    benchRepaint(QSize(1920, 1080), 2); // 3840 x 2160 device pixels on a high-density screen
+    benchDragStep(QSize(2286, 1524), 1, 2); // the view in a 3840 x 2160 window
+    benchDragStep(QSize(3840, 2160), 1, 2); // the view filling a 4K screen
+    benchDragStep(QSize(1920, 1080), 2, 2); // the same device pixels on a high-density screen
     return 0;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/FaceLibrary.h"
 
-#include <QFile>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QResource>
 
 namespace
 {
@@ -12,16 +12,23 @@ namespace
 constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 
+// The program stores the faces uncompressed, so each is read in place, where the program is
+// mapped: no copy at start-up. A compressed copy (another target's) is unpacked instead.
 QRawFont loadFace(const QString& resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource file(resource);
+    if (!file.isValid())
         return {};
-    const QByteArray data = file.readAll();
-    QRawFont probe(data, 1000, QFont::PreferNoHinting);
-    if (!probe.isValid())
+    const QByteArray data =
+        file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                      qsizetype(file.size()))
+            : file.uncompressedData();
+    QRawFont face(data, 1000, QFont::PreferNoHinting);
+    if (!face.isValid())
         return {};
-    return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
+    face.setPixelSize(face.unitsPerEm());
+    return face;
 }
 
 const std::array<QString, 3> kFaceFiles = {

@@ -3,6 +3,7 @@
 #include "render/qt/PaneWidget.h"
 
 #include "render/PictureBox.h"
+#include "render/Twips.h"
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FocusMark.h"
@@ -66,15 +67,24 @@ const PaneText& PaneWidget::paneText() const
     return m_text;
 }
 
-void PaneWidget::renderCache()
+// The pane is drawn from its list into a pixmap at the screen's own density, as if the pane
+// were a window of its own, and the pixmap is let go once shown: kept, the panes' pixmaps
+// would hold as much memory as they have pixels (5 MB on a 4K screen), and every layout pass
+// draws them again anyway.
+QPixmap PaneWidget::drawPicture()
 {
     const qreal dpr = devicePixelRatioF();
-    const QSize deviceSize = size() * dpr;
-    if (m_cache.size() != deviceSize || m_cache.devicePixelRatio() != dpr)
-        m_cache = QPixmap(deviceSize);
-    m_cache.setDevicePixelRatio(dpr);
-    m_cache.fill(toQColor(m_pane.BackColor()));
-    QPainter painter(&m_cache);
+    QPixmap picture(size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    // A list that starts by clearing the whole pane paints every pixel itself.
+    const std::vector<DrawOp>& ops = m_pane.image().ops();
+    const bool clearsAll = m_pane.BorderStyle() == 0 && !ops.empty() &&
+                           ops.front().kind == DrawOp::Kind::Clear &&
+                           twipsToPixels(ops.front().x2) * dpr >= picture.width() &&
+                           twipsToPixels(ops.front().y2) * dpr >= picture.height();
+    if (!clearsAll)
+        picture.fill(toQColor(m_pane.BackColor()));
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (m_pane.BorderStyle() != 0) {
@@ -84,25 +94,26 @@ void PaneWidget::renderCache()
     }
     PainterCanvas canvas(painter, m_faces);
     m_pane.image().replay(canvas);
-    m_cachedRevision = m_pane.image().revision();
-
-    const QString text = plainText();
-    if (text != m_accessibleText) {
-        m_accessibleText = text;
-        setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
-    }
+    return picture;
 }
 
 void PaneWidget::paintEvent(QPaintEvent*)
 {
-    if (m_cachedRevision != m_pane.image().revision() || m_cache.isNull() ||
-        m_cache.devicePixelRatio() != devicePixelRatioF() ||
-        m_cache.size() != size() * devicePixelRatioF())
-        renderCache();
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_cache);
-    if (m_keyboardFocus)
-        paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
+    {
+        const QPixmap picture = drawPicture();
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture);
+        if (m_keyboardFocus)
+            paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
+    }
+    if (m_describedRevision != m_pane.image().revision()) {
+        m_describedRevision = m_pane.image().revision();
+        const QString text = plainText();
+        if (text != m_accessibleText) {
+            m_accessibleText = text;
+            setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
+        }
+    }
 }
 
 void PaneWidget::focusInEvent(QFocusEvent* event)

@@ -11,8 +11,8 @@
 class FaceLibrary;
 class PictureBox;
 
-// Shows a picture box: its persistent image, drawn again at the screen's own pixel density
-// whenever it or the density changes. A click is reported as clicked().
+// Shows a picture box: its persistent image, drawn at the screen's own pixel density on every
+// paint. A click is reported as clicked().
 class PaneWidget final : public QWidget, private ControlObserver
 {
     Q_OBJECT
@@ -48,13 +48,12 @@ private:
     void appearanceChanged() override;
     void imageChanged() override;
     void focusRequested() override;
-    void renderCache();
+    QPixmap drawPicture();
     bool moveReadingPosition(const QKeyEvent& event);
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
-    QPixmap m_cache;
-    quint64 m_cachedRevision = ~quint64(0);
+    quint64 m_describedRevision = ~quint64(0);
     QString m_accessibleText;
     bool m_clickable = false;
     mutable PaneText m_text;

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Start-up to the first painted frame and peak resident memory, Brivane against the bare Qt
+# program with one QLabel in a window of the same size, on a real X server with a window
+# manager (Xvfb and openbox) and a session bus, the two alternated run by run; medians.
+#   bench/startup.sh BUILD_DIR [RUNS] [WxH]
+# The first frame is the first time Qt's widget painting says it flushes the window to the
+# screen (its own log, the same for both programs); the peak is VmHWM, read after 2 s.
+set -euo pipefail
+# A desktop session has a message bus, which Qt asks about accessibility at start; without one
+# each program would first wait for a bus to be launched for it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+build=$(cd "${1:?usage: startup.sh BUILD_DIR [RUNS] [WxH]}" && pwd)
+runs=${2:-11}
+screen=${3:-3840x2160}
+brivane=$build/app/brivane
+bare=$build/bench/app/brivane-bare-label
+for p in "$brivane" "$bare"; do [ -x "$p" ] || { echo "missing $p: build first" >&2; exit 1; }; done
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+xvfb=$!
+wm=
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR" "$number"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.05; done
+[ -s "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(head -1 "$number")
+export DISPLAY
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+# One run: prints "milliseconds-to-first-frame peak-kB". The log goes to a file, which the
+# program never waits on, and is read as it grows.
+run_once() {
+    local start pid seen kb log=$XDG_RUNTIME_DIR/log
+    : >"$log"
+    start=$EPOCHREALTIME
+    QT_LOGGING_RULES='qt.widgets.painting=true' QT_MESSAGE_PATTERN='%{message}' \
+        QT_ACCESSIBILITY=0 "$1" >"$log" 2>&1 &
+    pid=$!
+    seen=$(timeout 10 tail -n +1 -f "$log" | grep -m1 '^Flushing' |
+        { read -r _ && echo "$EPOCHREALTIME"; }) || true
+    sleep 2
+    kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    [ -n "$seen" ] || { echo "no first frame from $1" >&2; exit 1; }
+    awk -v seen="$seen" -v start="$start" -v kb="$kb" 'BEGIN {printf "%.1f %s\n", (seen - start) * 1000, kb}'
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+results=$(mktemp)
+for i in $(seq "$runs"); do
+    # Alternate which goes first, so neither always runs on a warmer machine.
+    if ((i % 2)); then order="bare brivane"; else order="brivane bare"; fi
+    for who in $order; do
+        if [ "$who" = bare ]; then prog=$bare; else prog=$brivane; fi
+        echo "$who $(run_once "$prog")" >>"$results"
+    done
+done
+
+b_ms=$(awk '$1 == "brivane" {print $2}' "$results" | median)
+f_ms=$(awk '$1 == "bare" {print $2}' "$results" | median)
+b_kb=$(awk '$1 == "brivane" {print $3}' "$results" | median)
+f_kb=$(awk '$1 == "bare" {print $3}' "$results" | median)
+rm -f "$results"
+awk -v bms="$b_ms" -v fms="$f_ms" -v bkb="$b_kb" -v fkb="$f_kb" -v runs="$runs" -v screen="$screen" 'BEGIN {
+    printf "%-46s %7.1f ms  floor %6.1f ms  %5.2f x  (target 1.05 x; medians of %d runs each)\n",
+        "start-up to first painted frame, " screen, bms, fms, bms / fms, runs
+    printf "%-46s %7.1f MB  floor %6.1f MB  %5.2f x  (target 1.10 x; medians of %d runs each)\n",
+        "peak resident memory", bkb / 1024, fkb / 1024, bkb / fkb, runs
+}'

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The window drawn offscreen, at a few screen sizes and pixel ratios and after a few actions,
+// matches its reference picture to the pixel: a change made for speed changes no pixel.
+// Each picture comes from its own run of brivane-snapshot, since the screen is the platform's.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SnapshotTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesItsReference_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QFile cases(QStringLiteral(BRIVANE_SNAPSHOTS "/cases.txt"));
+        QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!cases.atEnd()) {
+            const QString line = QString::fromUtf8(cases.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            const QString name = words.takeFirst();
+            QTest::newRow(qPrintable(name)) << words;
+        }
+    }
+
+    void matchesItsReference()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath(QStringLiteral("window.png"));
+        QProcess snapshot;
+        snapshot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        snapshot.start(QStringLiteral(BRIVANE_SNAPSHOT_TOOL),
+                       options << QStringLiteral("--out") << out);
+        QVERIFY(snapshot.waitForFinished(60000));
+        QCOMPARE(snapshot.exitCode(), 0);
+
+        const QImage reference(QStringLiteral(BRIVANE_SNAPSHOTS "/") +
+                               QString::fromLatin1(QTest::currentDataTag()) +
+                               QStringLiteral(".png"));
+        QVERIFY2(!reference.isNull(), "no reference picture: run tests/app/snapshots/update.sh");
+        const QImage want = reference.convertToFormat(QImage::Format_ARGB32);
+        const QImage got = QImage(out).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(got.size(), want.size());
+
+        qsizetype differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < want.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(want.constScanLine(y));
+            for (int x = 0; x < want.width(); ++x) {
+                if (a[x] == b[x])
+                    continue;
+                if (differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                .arg(differing)
+                                .arg(first.x())
+                                .arg(first.y())));
+    }
+};
+
+QTEST_GUILESS_MAIN(SnapshotTest)
+#include "tst_snapshots.moc"
