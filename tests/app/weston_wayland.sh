@@ -48,6 +48,13 @@ start_weston() {
     fail "weston $* did not start: $(tail -5 "$log")"
 }
 
+# The accessibility bus is started before any program looks for it.
+for _ in $(seq 50); do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.2
+done
+
 socket=brivane-desktop
 start_weston $socket --xwayland
 xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston-$socket.log")
@@ -83,7 +90,13 @@ window_geometry() {
 }
 close_and_expect_success() {
     local rc
-    /usr/bin/python3 "$here/atspi_press.py" Brivane Quitter 20 || fail "$1: could not press Quitter"
+    # On a loaded machine the accessibility bus may answer late; the client gives up at once.
+    local try
+    for try in 1 2 3; do
+        /usr/bin/python3 "$here/atspi_press.py" Brivane Quitter 20 2>/dev/null && break
+        [ $try -lt 3 ] || fail "$1: could not press Quitter"
+        sleep 1
+    done
     for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
     wait "$app"; rc=$?
