@@ -15,6 +15,7 @@
 #include "figure/FreePointDrag.h"
 #include "figure/StoredDescription.h"
 #include "figure/ViewMapping.h"
+#include "fuzz/FuzzInput.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -150,29 +151,6 @@ private:
     mutable CheckingEngine m_engine;
 };
 
-class Input
-{
-public:
-    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-    bool done() const { return m_at >= m_size; }
-    std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int word() { return byte() << 8 | byte(); }
-    double raw()
-    {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = bits << 8 | byte();
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        return d;
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
-};
-
 struct Figures {
     Figures()
     {
@@ -194,7 +172,7 @@ const Figures& stored()
 }
 
 // A view position: inside, near an edge, far outside, or any double at all.
-QPointF position(Input& in, const QRectF& view)
+QPointF position(FuzzInput& in, const QRectF& view)
 {
     const std::uint8_t kind = in.byte();
     const double u = in.word() / 65535.0, v = in.word() / 65535.0;
@@ -285,7 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const Figures& figures = stored();
     const Figure& figure = figures.figure;
-    Input in(data, size);
+    FuzzInput in(data, size);
     FigureGeometry geometry(figure);
     FigurePainter painter(figure);
     const std::vector<QPointF> start = [&] {

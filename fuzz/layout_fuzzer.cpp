@@ -10,6 +10,7 @@
 // client area whenever the exercise's own limits gave the size.
 
 #include "app/Form1.h"
+#include "fuzz/FuzzInput.h"
 #include "render/Single.h"
 #include "render/qt/FaceLibrary.h"
 
@@ -60,22 +61,8 @@ bool near(double a, double b)
     return std::abs(a - b) <= std::max(1.0, 1e-5 * std::max(std::abs(a), std::abs(b)));
 }
 
-class Input
-{
-public:
-    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-    bool done() const { return m_at >= m_size; }
-    std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int word() { return byte() << 8 | byte(); }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
-};
-
 // A length in twips, from the cases that matter to any value.
-float length(Input& in, float screen, float smallest)
+float length(FuzzInput& in, float screen, float smallest)
 {
     const std::uint8_t kind = in.byte();
     const int k = in.word();
@@ -101,7 +88,7 @@ float length(Input& in, float screen, float smallest)
     }
 }
 
-ScreenSize screenFrom(Input& in)
+ScreenSize screenFrom(FuzzInput& in)
 {
     switch (in.byte() % 8) {
     case 0:
@@ -123,7 +110,7 @@ ScreenSize screenFrom(Input& in)
     }
 }
 
-FrameMargins marginsFrom(Input& in)
+FrameMargins marginsFrom(FuzzInput& in)
 {
     switch (in.byte() % 6) {
     case 0:
@@ -201,7 +188,7 @@ public:
         });
     }
 
-    void event(Input& in);
+    void event(FuzzInput& in);
     void check();
 
     Form1 form;
@@ -213,7 +200,7 @@ public:
     Pass last{};
 };
 
-void Harness::event(Input& in)
+void Harness::event(FuzzInput& in)
 {
     Window& w = form.window();
     const ScreenSize& screen = w.Screen();
@@ -371,7 +358,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Input in(data, size);
+    FuzzInput in(data, size);
     Harness h(*faces, screenFrom(in));
     shown = &h.form;
     h.form.Form_Load();
