@@ -6,6 +6,7 @@
 // A pen on a tablet drags like the mouse.
 
 #include "FigureFixture.h"
+#include "PointerEvents.h"
 #include "figure/FigureView.h"
 
 #include <QApplication>
@@ -21,19 +22,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
-           Qt::MouseButton button = Qt::NoButton)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void drag(QWidget* widget, QPointF from, QPointF to)
-{
-    mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    mouse(widget, QEvent::MouseMove, to, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
-}
+using pointer::drag;
+using pointer::mouse;
 
 struct Viewed {
     Viewed() { view.resize(900, 600); }
@@ -142,7 +132,8 @@ private slots:
                                                              : 0.1;
         for (int i = 0; i < presses; ++i) {
             const QPointF from = *byMouse.view.pointPosition(point);
-            drag(&byMouse.view, byMouse.at(point), byMouse.view.mapping().toView(from + unit * by));
+            drag(&byMouse.view, byMouse.at(point), byMouse.view.mapping().toView(from + unit * by),
+                 1);
         }
         const QPointF keys = *byKeys.view.pointPosition(point);
         const QPointF mouse = *byMouse.view.pointPosition(point);

@@ -4,6 +4,7 @@
 // figure is fitted to the part the window shows, every point can be caught there, and a drag
 // keeps it there.
 
+#include "PointerEvents.h"
 #include "figure/FigureView.h"
 #include "figure/ShownPart.h"
 
@@ -17,20 +18,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
-           Qt::MouseButton button = Qt::NoButton)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void drag(QWidget* widget, QPointF from, QPointF to)
-{
-    mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        mouse(widget, QEvent::MouseMove, from + (to - from) * i / 4, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
-}
+using pointer::drag;
+using pointer::mouse;
 
 const QStringList kFreePoints = {u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"A"_s};
 

@@ -5,6 +5,7 @@
 // mouse, put back with R.
 
 #include "FigureFixture.h"
+#include "PointerEvents.h"
 #include "figure/FigureView.h"
 
 #include <QApplication>
@@ -21,20 +22,8 @@ namespace
 
 const QColor background(255, 251, 240); // backcolor 15793151 as 0x00BBGGRR
 
-void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
-           Qt::MouseButton button = Qt::NoButton)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void drag(QWidget* widget, QPointF from, QPointF to, int steps = 4)
-{
-    mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= steps; ++i)
-        mouse(widget, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
-}
+using pointer::drag;
+using pointer::mouse;
 
 QString description(const QStringList& objects)
 {
