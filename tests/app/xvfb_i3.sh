@@ -25,10 +25,7 @@ bar {
 }
 CONFIG
 trap 'kill $app $other $wm 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$config"' EXIT
-i3 -c "$config" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1
+start_window_manager i3 -c "$config"
 start_accessibility
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!

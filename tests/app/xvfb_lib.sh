@@ -22,6 +22,18 @@ start_xvfb() {
     fail "Xvfb did not answer on $DISPLAY"
 }
 
+# Starts a window manager, the command given, as $wm; returns once it can manage windows.
+start_window_manager() {
+    "$@" >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+    done
+    # The window manager announces itself before it is ready to manage windows.
+    sleep 1
+}
+
 # Waits until the exercise's window exists; its id in $win.
 wait_window() {
     for _ in $(seq 100); do

@@ -24,9 +24,7 @@ start_xvfb
 trap 'kill $app $orca $wm 2>/dev/null; stop_accessibility_bus; kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 app= orca= wm=
 start_accessibility_bus
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+start_window_manager openbox
 
 # With the interpreter Orca's own launcher names, which has Orca's modules.
 interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")

@@ -24,10 +24,7 @@ RANDOM=$seed
 
 start_xvfb
 trap 'kill $app $wm 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1
+start_window_manager openbox
 start_accessibility
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!

@@ -10,11 +10,7 @@ source "$(dirname "$0")/xvfb_lib.sh"
 
 start_xvfb
 trap 'kill $xvfb $wm 2>/dev/null; kill $app 2>/dev/null' EXIT
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-# The window manager announces itself before it is ready to manage windows.
-sleep 1
+start_window_manager openbox
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!
 wait_window
