@@ -12,7 +12,8 @@ export XDG_RUNTIME_DIR
 start_xvfb() {
     local number
     number=$(mktemp)
-    Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp >"$number" 2>/dev/null &
+    # -noreset: what a test writes on the root window stays there once its client has gone.
+    Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$number" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
     [ -s "$number" ] || fail "Xvfb did not start"
@@ -22,14 +23,25 @@ start_xvfb() {
     fail "Xvfb did not answer on $DISPLAY"
 }
 
-# Starts a window manager, the command given, as $wm; returns once it can manage windows.
+# Starts a window manager, the command given, as $wm; returns once it can manage windows. One
+# that never announces itself fails the test at once: a storm without one would only time out.
 start_window_manager() {
-    "$@" >/dev/null 2>&1 &
+    local log
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 &
     wm=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    # Its check window's id, not just any answer: before it runs, xprop answers "no such atom
+    # on any window".
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #" && break
+        kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"; then
+        cat "$log"
+        fail "the window manager '$*' did not start on $DISPLAY"
+    fi
+    rm -f "$log"
     # The window manager announces itself before it is ready to manage windows.
     sleep 1
 }
