@@ -11,9 +11,6 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 ./deps/ensure.sh
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
-# The real-desktop tests race a real window manager on a loaded machine; one that fails is
-# tried once more, and its failure stays in the log for whoever reads it.
-retry=(--repeat until-pass:2)
 
 if [ "${1:-}" = "--sanitize" ]; then
     shift
@@ -29,7 +26,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     export LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
     rc=0
-    (cd build/sanitize && ctest --output-on-failure "${retry[@]}" --parallel "$jobs" "$@") || rc=$?
+    (cd build/sanitize && ctest --output-on-failure --parallel "$jobs" "$@") || rc=$?
     if compgen -G "$reports/*" >/dev/null; then
         echo "Sanitizer reports:"
         cat "$reports"/*
@@ -42,7 +39,7 @@ fi
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DBRIVANE_DPKG_BUILDFLAGS=ON >/dev/null
 cmake --build build/test --parallel "$jobs"
-(cd build/test && ctest --output-on-failure "${retry[@]}" --parallel "$jobs" "$@")
+(cd build/test && ctest --output-on-failure --parallel "$jobs" "$@")
 if (($# == 0)); then
     ./fuzz/run.sh 60
 fi

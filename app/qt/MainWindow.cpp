@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -26,6 +27,11 @@
 
 namespace
 {
+
+// What the window system reports of the window, and what the exercise is told of it; on with
+// QT_LOGGING_RULES=brivane.window.debug=true, for a window manager that lays the window out
+// wrong.
+Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
 ScreenSize primaryScreenTwips()
 {
@@ -161,18 +167,29 @@ void MainWindow::buildWidgets()
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 }
 
+// The frame as the window system has it now. The widget takes in its frame only with a move or
+// a resize, and a window manager changes frames without either (borders taken off a maximized
+// window, put back on a restored one): its copy can be a frame behind.
+QMargins MainWindow::frameNow() const
+{
+    if (const QWindow* handle = windowHandle())
+        return handle->frameMargins();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 TwipRect MainWindow::frameTwips() const
 {
-    return toTwips(frameGeometry());
+    return toTwips(geometry().marginsAdded(frameNow()));
 }
 
 FrameMargins MainWindow::marginsTwips() const
 {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {pixelsToTwips(inner.left() - outer.left()), pixelsToTwips(inner.top() - outer.top()),
-            pixelsToTwips(outer.right() - inner.right()),
-            pixelsToTwips(outer.bottom() - inner.bottom())};
+    const QMargins m = frameNow();
+    return {pixelsToTwips(m.left()), pixelsToTwips(m.top()), pixelsToTwips(m.right()),
+            pixelsToTwips(m.bottom())};
 }
 
 void MainWindow::applyGeometry()
@@ -240,6 +257,8 @@ void MainWindow::followGrantedGeometry()
     if (!handle || m_ended)
         return;
     const QRect granted = handle->geometry();
+    qCDebug(lcWindow) << "answered" << granted << handle->frameMargins() << "widget has"
+                      << geometry() << frameGeometry();
     if (granted.topLeft() != geometry().topLeft()) {
         QMoveEvent moved(granted.topLeft(), geometry().topLeft());
         QCoreApplication::sendEvent(handle, &moved);
@@ -284,6 +303,7 @@ void MainWindow::reportGeometry()
 {
     if (m_applying)
         return;
+    qCDebug(lcWindow) << "reported" << geometry() << frameNow();
     m_form->window().systemGeometryChanged(frameTwips(), marginsTwips());
 }
 

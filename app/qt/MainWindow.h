@@ -48,6 +48,7 @@ private:
     void endProgram() override;
     TwipRect maximizedGeometry() const override;
 
+    QMargins frameNow() const;
     void reportGeometry();
     void followGrantedGeometry();
     void followPrimaryScreen();
