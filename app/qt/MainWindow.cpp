@@ -169,15 +169,12 @@ void MainWindow::buildWidgets()
 
 // The frame as the window system has it now. The widget takes in its frame only with a move or
 // a resize, and a window manager changes frames without either (borders taken off a maximized
-// window, put back on a restored one): its copy can be a frame behind.
+// window, put back on a restored one): its copy can be a frame behind. A window not yet
+// created has no frame.
 QMargins MainWindow::frameNow() const
 {
-    if (const QWindow* handle = windowHandle())
-        return handle->frameMargins();
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 TwipRect MainWindow::frameTwips() const

@@ -27,17 +27,18 @@ start_xvfb() {
 # that never announces itself fails the test at once: a storm without one would only time out.
 start_window_manager() {
     local log
+    # Its check window's id, not just any answer: before it runs, xprop answers "no such atom
+    # on any window".
+    announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"; }
     log=$(mktemp)
     "$@" >"$log" 2>&1 &
     wm=$!
-    # Its check window's id, not just any answer: before it runs, xprop answers "no such atom
-    # on any window".
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #" && break
+        announced && break
         kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"; then
+    if ! announced; then
         cat "$log"
         fail "the window manager '$*' did not start on $DISPLAY"
     fi
