@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/FigureViewFactory.h"
 
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 QWidget* createFigureView(QWidget* parent)
 {

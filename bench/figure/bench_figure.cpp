@@ -6,8 +6,8 @@
 
 #include "figure/FigureGeometry.h"
 #include "figure/FigureReader.h"
-#include "figure/FigureView.h"
 #include "figure/StoredDescription.h"
+#include "figure/qt/FigureView.h"
 #include "support/HeapCounter.h"
 
 #include "FillFloor.h"

@@ -7,7 +7,7 @@
 //                    [--step forward|back]... [--drag NAME X Y]... [--reset]
 
 #include "app/qt/MainWindow.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 #include "support/OffscreenScreen.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include "figure/FigureReader.h"
-#include "figure/FigureViewModel.h"
-#include "figure/KeyboardMarks.h"
-#include "figure/ShownPart.h"
+#include "figure/qt/FigureViewModel.h"
+#include "figure/qt/KeyboardMarks.h"
+#include "figure/qt/ShownPart.h"
 
 #include <QMouseEvent>
 #include <QPainter>

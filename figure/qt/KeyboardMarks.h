@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "figure/FigurePainter.h"
+#include "figure/qt/FigurePainter.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -6,8 +6,8 @@
 // is told of it.
 
 #include "figure/FigureInWords.h"
-#include "figure/FigureViewModel.h"
 #include "figure/KeyboardMove.h"
+#include "figure/qt/FigureViewModel.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
