@@ -4,9 +4,10 @@
 
 #include "figure/qt/FigureView.h"
 
-QWidget* createFigureView(QWidget* parent)
+QWidget* createFigureView(QWidget* parent, BandPool* pool)
 {
     auto* view = new FigureView(FigureViewSettings{}, parent);
+    view->setBandPool(pool);
     view->setAccessibleName(QStringLiteral("Figure"));
     return view;
 }

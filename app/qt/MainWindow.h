@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "app/Window.h"
+#include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 
 #include <QWidget>
@@ -54,6 +55,8 @@ private:
     void followPrimaryScreen();
     void buildWidgets();
 
+    // The threads that paint the figure and the panes in bands; the widgets go before it.
+    BandPool m_bands;
     FaceLibrary m_faces;
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;

@@ -8,6 +8,7 @@
 #include "figure/FigureReader.h"
 #include "figure/StoredDescription.h"
 #include "figure/qt/FigureView.h"
+#include "render/qt/BandPool.h"
 #include "support/HeapCounter.h"
 
 #include "FillFloor.h"
@@ -56,9 +57,10 @@ void benchRecompute(const Figure& figure)
 
 // A drag step as the pupil makes it: move a free point, recompute, repaint the whole view into
 // an opaque image like the window's backing store, against filling that image once.
-void benchDragStep(QSize size, qreal devicePixelRatio, double target)
+void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* pool)
 {
     FigureView view(FigureViewSettings{});
+    view.setBandPool(pool);
     view.resize(size);
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -75,10 +77,11 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target)
             heap += heapCalls() - before;
         },
         60);
-    printComparison(QStringLiteral("drag step, view %1 x %2 at ratio %3")
+    printComparison(QStringLiteral("drag step, view %1 x %2 at ratio %3, %4 band(s)")
                         .arg(size.width())
                         .arg(size.height())
-                        .arg(devicePixelRatio),
+                        .arg(devicePixelRatio)
+                        .arg(view.lastBands()),
                     c, target);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
 }
@@ -99,8 +102,11 @@ int main(int argc, char** argv)
         return 1;
     }
     benchRecompute(std::get<Figure>(read));
-    benchDragStep(QSize(2286, 1524), 1, 2); // the view in a 3840 x 2160 window
-    benchDragStep(QSize(3840, 2160), 1, 2); // the view filling a 4K screen
-    benchDragStep(QSize(1920, 1080), 2, 2); // the same device pixels on a high-density screen
+    BandPool pool;
+    for (BandPool* p : {static_cast<BandPool*>(nullptr), &pool}) {
+        benchDragStep(QSize(2286, 1524), 1, 2, p); // the view in a 3840 x 2160 window
+        benchDragStep(QSize(3840, 2160), 1, 1, p); // the view filling a 4K screen
+        benchDragStep(QSize(1920, 1080), 2, 2, p); // the same device pixels, high density
+    }
     return 0;
 }

@@ -39,8 +39,8 @@ FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 }
 
 FigurePainter::FigurePainter(const Figure& figure)
-    : m_figure(figure), m_placement(figure), m_names(size_t(figure.objects.size())),
-      m_inkBoxes(size_t(figure.objects.size()))
+    : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
+      m_names(size_t(figure.objects.size())), m_inkBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -92,8 +92,29 @@ FigurePainter::FigurePainter(const Figure& figure)
         longest = std::max(longest, vertices.size());
         m_fills.push_back(fill);
     }
-    m_polygon.reserve(longest);
-    m_lines.reserve(longest);
+    m_longest = longest;
+    setBands(1);
+
+    int strokes = 0;
+    for (const Outline& outline : m_outlines) {
+        m_brushes.emplace_back(colourOf(figure.objects[outline.polygon].style));
+        strokes += int(outline.sides.size() + outline.joints.size());
+    }
+    for (const FigureObject& object : figure.objects) {
+        m_brushes.emplace_back(colourOf(object.style));
+        strokes += object.isPoint() ? 1 : 0;
+    }
+    m_pens.resize(m_outlines.size());
+    m_strokeStyles.reserve(size_t(strokes));
+    m_schedule.reserve(strokes, 1);
+}
+
+void FigurePainter::setBands(int bands)
+{
+    while (int(m_scratch.size()) < bands) {
+        Scratch& scratch = m_scratch.emplace_back();
+        scratch.polygon.reserve(m_longest);
+    }
 }
 
 QColor FigurePainter::colourOf(const DrawingStyle& style) const
@@ -133,90 +154,156 @@ void FigurePainter::prepareNames(int pixelSize)
     }
 }
 
-void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
-                              const ViewMapping& mapping)
+void FigurePainter::paintFill(QPainter& painter, const Fill& fill, Scratch& scratch,
+                              const QRectF& visible) const
 {
     const FigureObject& polygon = m_figure.objects[fill.polygon];
-    m_polygon.clear();
+    scratch.polygon.clear();
     for (int vertex : polygon.construction.parents) {
-        const QPointF p = mapping.toView(geometry.position(vertex));
+        const QPointF p = m_atView[size_t(vertex)];
         if (!drawable(p))
             return;
-        m_polygon.append(p);
+        scratch.polygon.append(p);
     }
+    // A band leaves out what cannot touch its pixels, its hairline and antialiased edge included.
+    if (visible.isValid() &&
+        !scratch.polygon.boundingRect().adjusted(-2, -2, 2, 2).intersects(visible))
+        return;
     const QColor colour = colourOf(polygon.style);
     painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
     // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
     painter.setPen(fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen));
     painter.setBrush(colour);
-    painter.drawPolygon(m_polygon, Qt::OddEvenFill);
+    painter.drawPolygon(scratch.polygon, Qt::OddEvenFill);
 }
 
-void FigurePainter::paintOutline(QPainter& painter, const Outline& outline,
-                                 const FigureGeometry& geometry, const ViewMapping& mapping,
-                                 const Metrics& metrics)
+void FigurePainter::addStrokes()
 {
-    const DrawingStyle& style = m_figure.objects[outline.polygon].style;
-    const QColor colour = colourOf(style);
-    const double width = style.colour ? metrics.colouredLine : metrics.line;
-    m_lines.clear();
-    for (const auto& [a, b] : outline.sides)
-        m_lines.append(
-            QLineF(mapping.toView(geometry.position(a)), mapping.toView(geometry.position(b))));
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawLines(m_lines);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    for (int joint : outline.joints) {
-        const QPointF p = mapping.toView(geometry.position(joint));
-        if (drawable(p))
-            painter.drawEllipse(p, width / 2, width / 2);
+    // Pens change with the line widths only.
+    if (m_penWidths[0] != m_metrics.line || m_penWidths[1] != m_metrics.colouredLine) {
+        m_penWidths[0] = m_metrics.line;
+        m_penWidths[1] = m_metrics.colouredLine;
+        for (size_t o = 0; o < m_outlines.size(); ++o) {
+            const DrawingStyle& style = m_figure.objects[m_outlines[o].polygon].style;
+            m_pens[o] =
+                QPen(colourOf(style), style.colour ? m_metrics.colouredLine : m_metrics.line,
+                     Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        }
+    }
+    // A stroke may touch the pixels its width covers, and those its antialiased edge is in, at
+    // one device pixel a pixel or more.
+    constexpr double kEdge = 2;
+    m_schedule.clear();
+    m_strokeStyles.clear();
+    for (size_t o = 0; o < m_outlines.size(); ++o) {
+        const Outline& outline = m_outlines[o];
+        const double width = m_pens[o].widthF();
+        for (const auto& [a, b] : outline.sides) {
+            m_schedule.add(QLineF(m_atView[size_t(a)], m_atView[size_t(b)]), width / 2 + kEdge);
+            m_strokeStyles.push_back({int(o), -1, 0});
+        }
+        for (int joint : outline.joints) {
+            const QPointF p = m_atView[size_t(joint)];
+            if (!drawable(p))
+                continue;
+            m_schedule.add(QLineF(p, p), width / 2 + kEdge);
+            m_strokeStyles.push_back({-1, int(o), width / 2});
+        }
+    }
+    for (qsizetype i = 0; i < m_figure.objects.size(); ++i) {
+        const FigureObject& object = m_figure.objects[i];
+        if (!object.isPoint() || object.style.hidden)
+            continue;
+        const double radius = object.style.thickMark ? m_metrics.thickMark : m_metrics.mark;
+        const QPointF p = m_atView[size_t(i)];
+        if (!drawable(p))
+            continue;
+        m_schedule.add(QLineF(p, p), radius + kEdge);
+        m_strokeStyles.push_back({-1, int(m_outlines.size() + size_t(i)), radius});
+    }
+}
+
+void FigurePainter::drawStroke(QPainter& painter, int stroke) const
+{
+    const StrokeStyle& style = m_strokeStyles[size_t(stroke)];
+    const QLineF& line = m_schedule.stroke(stroke).line;
+    if (style.pen >= 0) {
+        painter.setPen(m_pens[size_t(style.pen)]);
+        painter.drawLine(line);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_brushes[size_t(style.brush)]);
+        painter.drawEllipse(line.p1(), style.radius, style.radius);
     }
 }
 
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                           const ViewMapping& mapping)
 {
-    const Metrics metrics = metricsFor(viewSize);
-    const QRectF view(QPointF(), viewSize);
-    prepareNames(metrics.namePixels);
-    painter.setRenderHint(QPainter::Antialiasing);
+    prepare(viewSize, geometry, mapping);
+    paintFills(painter, 0);
+    paintLines(painter);
+    paintNames(painter, geometry);
+}
 
+void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
+                            const ViewMapping& mapping)
+{
+    m_viewSize = viewSize;
+    m_metrics = metricsFor(viewSize);
+    prepareNames(m_metrics.namePixels);
+    for (size_t i = 0; i < m_atView.size(); ++i)
+        m_atView[i] = mapping.toView(geometry.position(int(i)));
+    addStrokes();
+}
+
+void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visible)
+{
+    Scratch& scratch = m_scratch[size_t(band)];
     for (const Fill& fill : m_fills)
-        paintFill(painter, fill, geometry, mapping);
+        paintFill(painter, fill, scratch, visible);
+}
+
+void FigurePainter::planLines(int workers)
+{
+    m_schedule.plan(workers, 0, m_viewSize.height());
+}
+
+void FigurePainter::paintLines(QPainter& painter, int worker)
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Outline& outline : m_outlines)
-        paintOutline(painter, outline, geometry, mapping, metrics);
-
-    const qsizetype count = m_figure.objects.size();
-
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const FigureObject& object = m_figure.objects[i];
-        if (!object.isPoint() || object.style.hidden)
+    for (int i = 0; i < m_schedule.size(); ++i) {
+        if (worker < 0) {
+            drawStroke(painter, i);
             continue;
-        const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
-        const QPointF p = mapping.toView(geometry.position(i));
-        if (!drawable(p))
+        }
+        if (m_schedule.workerOf(i) != worker)
             continue;
-        painter.setBrush(colourOf(object.style));
-        painter.drawEllipse(p, radius, radius);
+        m_schedule.waitBefore(i);
+        drawStroke(painter, i);
+        m_schedule.drawn(i);
     }
+}
 
-    for (int i = 0; i < count; ++i) {
+void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry)
+{
+    const QRectF view(QPointF(), m_viewSize);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < m_figure.objects.size(); ++i) {
         const FigureObject& object = m_figure.objects[i];
         if (!object.isPoint() || object.style.hidden)
             continue;
-        const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
-        if (!drawable(mapping.toView(geometry.position(i))))
+        const double radius = object.style.thickMark ? m_metrics.thickMark : m_metrics.mark;
+        const QPointF point = m_atView[size_t(i)];
+        if (!drawable(point))
             continue;
-        const QPointF point = mapping.toView(geometry.position(i));
         const QPointF up = m_placement.direction(i, geometry);
         QPointF d(up.x(), -up.y()); // view y grows downwards
         const QRectF ink = m_inkBoxes[size_t(i)];
         // Push the name's ink out until the anchor lies on its edge facing the point.
         const auto inkAt = [&](QPointF towards) {
-            const QPointF anchor = point + towards * (radius + metrics.nameGap);
+            const QPointF anchor = point + towards * (radius + m_metrics.nameGap);
             const double reach = std::max(std::abs(towards.x()), std::abs(towards.y()));
             const QPointF centre =
                 anchor + QPointF(towards.x() * ink.width(), towards.y() * ink.height()) /
