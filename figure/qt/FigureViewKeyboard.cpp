@@ -38,18 +38,6 @@ QString FigureView::selectedPoint() const
                                              : QString();
 }
 
-bool FigureView::selectPoint(QStringView name)
-{
-    if (!m_model)
-        return false;
-    const int object =
-        name.size() == 1 ? KeyboardMove::pointForLetter(m_model->figure, name[0]) : -1;
-    if (object < 0 && !name.isEmpty())
-        return false;
-    selectObject(object);
-    return true;
-}
-
 void FigureView::selectObject(int object)
 {
     if (m_model->selected == object)
