@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Form1.h"
 
+#include "app/ProportionalLayout.h"
 #include "exercise/Texts.h"
 #include "render/MarkupRenderer.h"
 #include "render/Single.h"
@@ -86,6 +87,23 @@ Form1::Form1(TextMetrics& metrics, ScreenSize screen)
     LabelNuméro.setVisible(false);
 }
 
+template <typename Self, typename C> std::array<C*, Form1::kControlCount> Form1::controlsOf(Self& f)
+{
+    return {&f.m_picture1Item1, &f.m_picture1Item0, &f.PictDonc,       &f.PictLogo,
+            &f.CommandFin,      &f.CommandAgrandir, &f.CommandRéduire, &f.PictHypo,
+            &f.Figure,          &f.Label2,          &f.Label1,         &f.LabelNuméro};
+}
+
+std::array<Control*, Form1::kControlCount> Form1::controls()
+{
+    return controlsOf<Form1, Control>(*this);
+}
+
+std::array<const Control*, Form1::kControlCount> Form1::controls() const
+{
+    return controlsOf<const Form1, const Control>(*this);
+}
+
 void Form1::Form_Load()
 {
     m_window.setTop(0);
@@ -94,7 +112,7 @@ void Form1::Form_Load()
     ChargementFini = 0;
     // The first layout pass must see both final dimensions: the height is set while the
     // layout is still held back, the width only once it may run.
-    m_window.setHeight(sng(m_window.Screen().Height - 15));
+    m_window.setHeight(sng(m_window.Screen().Height - kBottomMargin));
     ChargementFini = 1;
     m_window.setWidth(m_window.Screen().Width);
     m_window.Show();

@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // Measures with the program's own faces and remembers every font it was asked to measure in.
@@ -91,15 +93,15 @@ public:
     TwipRect maximized;
 };
 
-// Counts what happens to one control: notifications, focus requests, and how often its image was
-// cleared.
+// Counts what happens to one control: notifications, focus requests, and, for a pane, how often
+// its image was cleared.
 class ControlProbe final : public ControlObserver
 {
 public:
-    explicit ControlProbe(Control& control) : m_control(control) { control.setObserver(this); }
-    explicit ControlProbe(PictureBox& pane) : m_control(pane), m_pane(&pane)
+    explicit ControlProbe(Control& control)
+        : m_control(control), m_pane(dynamic_cast<const PictureBox*>(&control))
     {
-        pane.setObserver(this);
+        control.setObserver(this);
     }
     ~ControlProbe() override { m_control.setObserver(nullptr); }
     ControlProbe(const ControlProbe&) = delete;
@@ -130,6 +132,7 @@ public:
         changed();
     }
     int total() const { return geometry + appearance + image + focus; }
+    const Control& control() const { return m_control; }
 
     int geometry = 0;
     int appearance = 0;
@@ -151,29 +154,33 @@ private:
 };
 
 // A probe on every control of the window.
-struct FormProbes {
+class FormProbes
+{
+public:
     explicit FormProbes(Form1& form)
-        : step1(form.Picture1(1)), step0(form.Picture1(0)), donc(form.PictDonc),
-          logo(form.PictLogo), fin(form.CommandFin), agrandir(form.CommandAgrandir),
-          reduire(form.CommandRéduire), hypo(form.PictHypo), figure(form.Figure),
-          label2(form.Label2), label1(form.Label1), numero(form.LabelNuméro)
     {
+        for (Control* c : form.controls())
+            m_probes.push_back(std::make_unique<ControlProbe>(*c));
     }
-    std::vector<const ControlProbe*> all() const
+
+    ControlProbe& of(const Control& control)
     {
-        return {&step1,   &step0, &donc,   &logo,   &fin,    &agrandir,
-                &reduire, &hypo,  &figure, &label2, &label1, &numero};
+        for (const auto& p : m_probes) {
+            if (&p->control() == &control)
+                return *p;
+        }
+        qFatal("no probe on %s", qPrintable(control.name()));
     }
     int total() const
     {
         int n = 0;
-        for (const ControlProbe* p : all())
+        for (const auto& p : m_probes)
             n += p->total();
         return n;
     }
 
-    ControlProbe step1, step0, donc, logo, fin, agrandir, reduire, hypo, figure, label2, label1,
-        numero;
+private:
+    std::vector<std::unique_ptr<ControlProbe>> m_probes;
 };
 
 Q_DECLARE_METATYPE(ScreenSize)
@@ -239,7 +246,7 @@ inline QString describeOps(const DisplayList& image)
 
 // Everything a user could see of the window: its frame and state, and every control's place,
 // size, visibility, tooltip, caption and font; with `images`, what each pane holds as well.
-inline QStringList describe(Form1& form, bool images = true)
+inline QStringList describe(const Form1& form, bool images = true)
 {
     QStringList out;
     const Window& w = form.window();
@@ -252,7 +259,7 @@ inline QStringList describe(Form1& form, bool images = true)
                    .arg(c.Visible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
                    .arg(c.ToolTipText(), extra);
     };
-    auto pane = [&](PictureBox& p) {
+    auto pane = [&](const PictureBox& p) {
         QString extra = QStringLiteral("font %1 %2pt border %3 cursor %4,%5")
                             .arg(p.font().face)
                             .arg(p.FontSize())
@@ -269,18 +276,16 @@ inline QStringList describe(Form1& form, bool images = true)
     auto label = [&](const Label& l) {
         control(l, QStringLiteral("'%1' %2pt").arg(l.Caption()).arg(l.FontSize()));
     };
-    pane(form.Picture1(1));
-    pane(form.Picture1(0));
-    pane(form.PictDonc);
-    pane(form.PictLogo);
-    button(form.CommandFin);
-    button(form.CommandAgrandir);
-    button(form.CommandRéduire);
-    pane(form.PictHypo);
-    control(form.Figure, QString());
-    label(form.Label2);
-    label(form.Label1);
-    label(form.LabelNuméro);
+    for (const Control* c : std::as_const(form).controls()) {
+        if (const auto* p = dynamic_cast<const PictureBox*>(c))
+            pane(*p);
+        else if (const auto* b = dynamic_cast<const CommandButton*>(c))
+            button(*b);
+        else if (const auto* l = dynamic_cast<const Label*>(c))
+            label(*l);
+        else
+            control(*c, QString());
+    }
     return out;
 }
 

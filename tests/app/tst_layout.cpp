@@ -210,9 +210,9 @@ private slots:
         QCOMPARE(w.WindowState(), int(kNormal));
         QCOMPARE(form.layoutPasses(), passes);
         // Every pass, nested or not, draws the texts and the logo afresh.
-        QCOMPARE(probes.hypo.clears, passes);
-        QCOMPARE(probes.donc.clears, passes);
-        QCOMPARE(probes.logo.clears, passes);
+        QCOMPARE(probes.of(form.PictHypo).clears, passes);
+        QCOMPARE(probes.of(form.PictDonc).clears, passes);
+        QCOMPARE(probes.of(form.PictLogo).clears, passes);
 
         Form1 direct(*m_metrics, screen);
         placeWindow(direct, end);

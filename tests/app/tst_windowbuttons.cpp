@@ -58,7 +58,7 @@ private slots:
         form.window().setWindowSystem(&system);
         FormProbes probes(form);
         int passesWhenCaptionSet = -1;
-        probes.agrandir.onChange = [&] {
+        probes.of(form.CommandAgrandir).onChange = [&] {
             if (passesWhenCaptionSet < 0 && form.CommandAgrandir.Caption() == u"2")
                 passesWhenCaptionSet = form.layoutPasses();
         };
@@ -71,8 +71,8 @@ private slots:
         COMPARE_TWIPS(form.CommandFin.Left(), 24000 - 144.0 * scaleFor(24000, 9000) - 15);
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("2"));
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
-        QCOMPARE(probes.logo.focus, 1);
-        QCOMPARE(probes.agrandir.focus, 0);
+        QCOMPARE(probes.of(form.PictLogo).focus, 1);
+        QCOMPARE(probes.of(form.CommandAgrandir).focus, 0);
 
         form.CommandAgrandir_Click();
         QCOMPARE(form.window().WindowState(), int(kNormal));
@@ -81,8 +81,8 @@ private slots:
         COMPARE_TWIPS(form.CommandFin.Left(), 12000 - 144.0 * scaleFor(12000, 8985) - 15);
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
-        QCOMPARE(probes.logo.focus, 2);
-        QCOMPARE(probes.agrandir.focus, 0);
+        QCOMPARE(probes.of(form.PictLogo).focus, 2);
+        QCOMPARE(probes.of(form.CommandAgrandir).focus, 0);
         checkUnchangingToolTips(form);
     }
 
@@ -133,12 +133,12 @@ private slots:
         QCOMPARE(form.window().WindowState(), int(kMinimized));
         QCOMPARE(form.layoutPasses(), 1);
         QCOMPARE(describe(form).mid(1), before);
-        QCOMPARE(probes.logo.focus, 1);
+        QCOMPARE(probes.of(form.PictLogo).focus, 1);
         QCOMPARE(probes.total(), 1);
 
         form.window().systemStateChanged(kNormal);
         QCOMPARE(form.layoutPasses(), 2);
-        QCOMPARE(probes.hypo.clears, 1);
+        QCOMPARE(probes.of(form.PictHypo).clears, 1);
     }
 
     void closeEndsTheProgram()
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral(" Agrandir "));
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
         checkUnchangingToolTips(form);
-        QCOMPARE(probes.total() - probes.agrandir.total(), 0);
+        QCOMPARE(probes.total() - probes.of(form.CommandAgrandir).total(), 0);
     }
 
     // The window system may maximize or restore the window itself (a double click on the title
