@@ -46,6 +46,22 @@ TwipRect toTwips(const QRect& r)
             pixelsToTwips(r.height())};
 }
 
+// Form_MouseMove's Button: 1 for the left button, 2 the right, 4 the middle, added up.
+std::int16_t buttonArgument(Qt::MouseButtons buttons)
+{
+    return static_cast<std::int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
+                                     (buttons & Qt::RightButton ? 2 : 0) |
+                                     (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+// Its Shift: 1 for Shift, 2 for Ctrl, 4 for Alt, added up.
+std::int16_t shiftArgument(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                     (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
 int windowStateOf(Qt::WindowStates states)
 {
     if (states & Qt::WindowMinimized)
@@ -330,9 +346,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     // Only moves over the window's own surface, not over one of its controls.
     const QPoint at = event->position().toPoint();
     if (childAt(at) == nullptr) {
-        const auto buttons = static_cast<std::int16_t>(event->buttons().toInt() & 0x7);
-        const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 0x7);
-        m_form->Form_MouseMove(buttons, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        m_form->Form_MouseMove(buttonArgument(event->buttons()), shiftArgument(event->modifiers()),
+                               pixelsToTwips(at.x()), pixelsToTwips(at.y()));
     }
     QWidget::mouseMoveEvent(event);
 }
