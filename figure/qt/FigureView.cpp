@@ -6,23 +6,14 @@
 #include "figure/qt/FigureViewModel.h"
 #include "figure/qt/KeyboardMarks.h"
 #include "figure/qt/ShownPart.h"
+#include "render/qt/FocusMark.h"
+#include "render/qt/QtColour.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-QColor fromBgr(qint32 value)
-{
-    const auto v = quint32(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-} // namespace
 
 FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings)
@@ -93,7 +84,7 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
 void FigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fromBgr(m_settings.backcolor));
+    painter.fillRect(rect(), toQColor(static_cast<Colour>(m_settings.backcolor)));
     if (!m_model) {
         paintError(painter);
         return;
@@ -110,7 +101,7 @@ void FigureView::paintEvent(QPaintEvent*)
             paintSelectionHalo(painter, at, FigurePainter::metricsFor(shown.size()));
     }
     if (hasFocus() && m_keyboardFocus)
-        paintFocusFrame(painter, shown.size());
+        paintFocusMark(painter, shown.size(), QColor(60, 60, 60));
 }
 
 void FigureView::paintError(QPainter& painter)

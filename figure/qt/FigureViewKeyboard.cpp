@@ -8,20 +8,17 @@
 #include "figure/FigureInWords.h"
 #include "figure/KeyboardMove.h"
 #include "figure/qt/FigureViewModel.h"
+#include "render/qt/FocusMark.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 
 #include <optional>
 
-// As desktops do, the frame shows for the keyboard: when the focus came by Tab, or once a key
-// was pressed here; a click, or the focus the window gives at start, shows none.
 void FigureView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason ||
-                      event->reason() == Qt::BacktabFocusReason ||
-                      event->reason() == Qt::ShortcutFocusReason;
+    m_keyboardFocus = focusCameByKeyboard(*event);
     update();
 }
 

@@ -103,8 +103,8 @@ void PaneWidget::paintEvent(QPaintEvent*)
         const QPixmap picture = drawPicture();
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture);
-        if (m_keyboardFocus)
-            paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
+        if (m_keyboardFocus && hasFocus())
+            paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));
     }
     if (m_describedRevision != m_pane.image().revision()) {
         m_describedRevision = m_pane.image().revision();
