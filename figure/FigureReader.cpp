@@ -21,7 +21,51 @@ constexpr double minFrameWidth = 1e-6;
 constexpr qsizetype maxNameLength = 32;
 constexpr qsizetype maxQuoted = 40;
 
+// The description's own words, each written once: the lines' keywords, the separators inside a
+// line, the constructions and the attributes.
+namespace keyword
+{
+constexpr QStringView header = u"Figure GP0";
+constexpr QStringView version = u"Numéro de version: ";
+constexpr QStringView framePosition = u"Position de ";
+constexpr QStringView xmin = u": Xmin: ";
+constexpr QStringView xmax = u", Xmax: ";
+constexpr QStringView ymax = u", Ymax: ";
+constexpr QStringView attributesOf =
+    u"Objet dessinable "; // the frame's at the top, others indented
+constexpr QStringView attributes = u", particularités: ";
+constexpr QStringView framingLock = u"Changement de cadrage interdit";
+constexpr QStringView lockedOptions = u"Options interdites: ";
+constexpr QStringView comment = u"Commentaire";
+constexpr QStringView end = u"Fin de la figure";
+constexpr QStringView key = u" (touche ";
+constexpr QStringView memorisedOf = u") position mémorisée de ";
 constexpr QStringView indent = u"   ";
+constexpr QStringView coordinatesOf = u"   Objet libre ";
+constexpr QStringView coordinates = u", paramètres: ";
+constexpr QStringView parametersFor = u"   Paramètres pour ";
+constexpr QStringView listSeparator = u", ";
+
+constexpr QStringView freePoint = u"point libre";
+constexpr QStringView imageOf = u"image de ";
+constexpr QStringView by = u" par la ";
+constexpr QStringView translationByVector = u"translation de vecteur vec(";
+constexpr QStringView translationTaking = u"translation transformant ";
+constexpr QStringView taking = u" en ";
+constexpr QStringView halfTurn = u"symétrie de centre ";
+constexpr QStringView midpoint = u"milieu du segment [";
+constexpr QStringView polygon = u"polygone ";
+
+constexpr QStringView red = u"rouge";
+constexpr QStringView colourRgb = u"couleur RVB(";
+constexpr QStringView filled = u"rempli avec la couleur du bord";
+constexpr QStringView hidden = u"non dessiné";
+constexpr QStringView thickMark = u"marque épaisse";
+constexpr QStringView nameAbove = u"nom au-dessus";
+constexpr QStringView nameBelow = u"nom au-dessous";
+constexpr QStringView nameLeft = u"nom à gauche";
+constexpr QStringView nameRight = u"nom à droite";
+} // namespace keyword
 
 QString quoted(QStringView text)
 {
@@ -130,12 +174,12 @@ std::optional<int> readByte(QStringView text)
 QString readAttributes(QStringView text, DrawingStyle& style)
 {
     bool coloured = false;
-    for (QStringView item : text.tokenize(QStringView(u", "))) {
+    for (QStringView item : text.tokenize(keyword::listSeparator)) {
         std::optional<Rgb> colour;
-        if (item == u"rouge") {
+        if (item == keyword::red) {
             colour = Rgb{255, 0, 0};
-        } else if (item.startsWith(u"couleur RVB(") && item.endsWith(u')')) {
-            const QStringView inside = item.sliced(12).chopped(1);
+        } else if (item.startsWith(keyword::colourRgb) && item.endsWith(u')')) {
+            const QStringView inside = item.sliced(keyword::colourRgb.size()).chopped(1);
             std::optional<int> parts[3];
             int count = 0;
             for (QStringView part : inside.tokenize(u',')) {
@@ -147,21 +191,21 @@ QString readAttributes(QStringView text, DrawingStyle& style)
                 return u"couleur invalide "_s + quoted(item) +
                        u" : trois nombres de 0 à 255 séparés par des virgules attendus"_s;
             colour = Rgb{quint8(*parts[0]), quint8(*parts[1]), quint8(*parts[2])};
-        } else if (item == u"rempli avec la couleur du bord") {
+        } else if (item == keyword::filled) {
             style.filled = true;
-        } else if (item == u"non dessiné") {
+        } else if (item == keyword::hidden) {
             style.hidden = true;
-        } else if (item == u"marque épaisse") {
+        } else if (item == keyword::thickMark) {
             style.thickMark = true;
-        } else if (item == u"nom au-dessus" || item == u"nom au-dessous") {
+        } else if (item == keyword::nameAbove || item == keyword::nameBelow) {
             const NameVertical v =
-                item == u"nom au-dessus" ? NameVertical::Above : NameVertical::Below;
+                item == keyword::nameAbove ? NameVertical::Above : NameVertical::Below;
             if (style.nameVertical != NameVertical::Unset && style.nameVertical != v)
                 return u"« nom au-dessus » et « nom au-dessous » se contredisent"_s;
             style.nameVertical = v;
-        } else if (item == u"nom à gauche" || item == u"nom à droite") {
+        } else if (item == keyword::nameLeft || item == keyword::nameRight) {
             const NameHorizontal h =
-                item == u"nom à gauche" ? NameHorizontal::Left : NameHorizontal::Right;
+                item == keyword::nameLeft ? NameHorizontal::Left : NameHorizontal::Right;
             if (style.nameHorizontal != NameHorizontal::Unset && style.nameHorizontal != h)
                 return u"« nom à gauche » et « nom à droite » se contredisent"_s;
             style.nameHorizontal = h;
@@ -224,24 +268,24 @@ TopLevel classify(QStringView line)
         return TopLevel::Empty;
     if (line.front() == u' ')
         return TopLevel::Indented;
-    if (line == u"Figure GP0")
+    if (line == keyword::header)
         return TopLevel::Header;
-    if (line.startsWith(u"Numéro de version: "))
+    if (line.startsWith(keyword::version))
         return TopLevel::Version;
-    if (line.startsWith(u"Position de "))
+    if (line.startsWith(keyword::framePosition))
         return TopLevel::FramePosition;
-    if (line.startsWith(u"Objet dessinable "))
+    if (line.startsWith(keyword::attributesOf))
         return TopLevel::FrameAttributes;
-    if (line == u"Changement de cadrage interdit")
+    if (line == keyword::framingLock)
         return TopLevel::FramingLock;
-    if (line.startsWith(u"Options interdites: "))
+    if (line.startsWith(keyword::lockedOptions))
         return TopLevel::LockedOptions;
-    if (line == u"Commentaire")
+    if (line == keyword::comment)
         return TopLevel::Comment;
-    if (line == u"Fin de la figure")
+    if (line == keyword::end)
         return TopLevel::End;
     const qsizetype space = line.indexOf(u' ');
-    if (space > 0 && line.sliced(space).startsWith(u" (touche "))
+    if (space > 0 && line.sliced(space).startsWith(keyword::key))
         return TopLevel::Memorised;
     return TopLevel::Object;
 }
@@ -305,24 +349,24 @@ private:
     bool readLine(QStringView line)
     {
         if (m_lineNumber == 1) {
-            if (line != u"Figure GP0")
+            if (line != keyword::header)
                 return fail(u"la première ligne doit être « Figure GP0 »"_s);
             return true;
         }
-        if (m_pendingFree >= 0 && !line.startsWith(u"   Objet libre ")) {
+        if (m_pendingFree >= 0 && !line.startsWith(keyword::coordinatesOf)) {
             const FigureObject& point = m_figure.objects[m_pendingFree];
             return failAt(point.line, u"le point libre "_s + quoted(point.name) +
                                           u" n'a pas sa ligne de coordonnées « Objet libre "_s +
                                           point.name + u", paramètres: x, y » juste après"_s);
         }
-        if (m_pendingMemorised && !line.startsWith(u"   Paramètres pour ")) {
+        if (m_pendingMemorised && !line.startsWith(keyword::parametersFor)) {
             return failAt(m_figure.memorisedPosition->line,
                           u"la position mémorisée "_s +
                               quoted(m_figure.memorisedPosition->command) +
                               u" n'a pas sa ligne de paramètres juste après"_s);
         }
         if (m_lineNumber == 2) {
-            if (!line.startsWith(u"Numéro de version: "))
+            if (!line.startsWith(keyword::version))
                 return fail(u"« Numéro de version: » attendu juste après l'en-tête"_s);
             return readVersion(line);
         }
@@ -332,7 +376,7 @@ private:
             return true;
         }
         if (m_inComment) {
-            if (line == u"Fin de la figure")
+            if (line == keyword::end)
                 m_ended = true;
             else
                 m_commentLines.append(line);
@@ -352,7 +396,7 @@ private:
         case TopLevel::FramePosition:
             return readFramePosition(line);
         case TopLevel::FrameAttributes:
-            return readFrameAttributes(line);
+            return readAttributeLine(line, AttributesOf::Frame);
         case TopLevel::FramingLock:
             m_figure.framingLocked = true;
             return true;
@@ -398,7 +442,7 @@ private:
 
     bool readVersion(QStringView line)
     {
-        const QStringView number = line.sliced(QStringView(u"Numéro de version: ").size());
+        const QStringView number = line.sliced(keyword::version.size());
         const std::optional<int> version =
             number.size() <= 4 && !number.isEmpty() &&
                     std::all_of(number.begin(), number.end(), isAsciiDigit)
@@ -420,13 +464,13 @@ private:
             return fail(u"le cadre est déjà placé"_s);
         if (!m_figure.objects.isEmpty())
             return fail(u"le cadre doit être placé avant le premier objet"_s);
-        QStringView rest = line.sliced(QStringView(u"Position de ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u": Xmin: ");
+        QStringView rest = line.sliced(keyword::framePosition.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::xmin);
         std::optional<QStringView> xmin, xmax;
         if (name)
-            xmin = takeUntil(rest, u", Xmax: ");
+            xmin = takeUntil(rest, keyword::xmax);
         if (xmin)
-            xmax = takeUntil(rest, u", Ymax: ");
+            xmax = takeUntil(rest, keyword::ymax);
         if (!xmax)
             return fail(u"position du cadre attendue sous la forme « Position de Nom: Xmin: x, "
                         u"Xmax: x, Ymax: y »"_s);
@@ -451,25 +495,47 @@ private:
         return true;
     }
 
-    bool readFrameAttributes(QStringView line)
+    enum class AttributesOf { Frame, Object };
+
+    // "Objet dessinable Nom, particularités: …": the frame's at the top level, an object's
+    // indented under its definition (`line` without the indent).
+    bool readAttributeLine(QStringView line, AttributesOf whose)
     {
-        QStringView rest = line.sliced(QStringView(u"Objet dessinable ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", particularités: ");
+        QStringView rest = line.sliced(keyword::attributesOf.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::attributes);
         if (!name)
             return fail(u"particularités attendues sous la forme « Objet dessinable Nom, "
                         u"particularités: … »"_s);
-        if (!m_haveFrame || *name != m_figure.frame.name) {
-            if (m_index.contains(name->toString()))
-                return fail(u"les particularités de "_s + quoted(*name) +
-                            u" se mettent sous sa définition, décalées de trois espaces"_s);
-            return fail(quoted(*name) + u" n'est pas le cadre"_s);
+        DrawingStyle* style = nullptr;
+        bool* given = nullptr;
+        if (whose == AttributesOf::Frame) {
+            if (!m_haveFrame || *name != m_figure.frame.name) {
+                if (m_index.contains(name->toString()))
+                    return fail(u"les particularités de "_s + quoted(*name) +
+                                u" se mettent sous sa définition, décalées de trois espaces"_s);
+                return fail(quoted(*name) + u" n'est pas le cadre"_s);
+            }
+            if (m_haveFrameAttributes)
+                return fail(u"particularités du cadre déjà données"_s);
+            style = &m_figure.frame.style;
+            given = &m_haveFrameAttributes;
+        } else {
+            const int object = m_index.value(name->toString(), -1);
+            if (object < 0 || object != m_blockObject) {
+                if (m_haveFrame && *name == m_figure.frame.name)
+                    return fail(u"les particularités du cadre ne sont pas décalées"_s);
+                return fail(u"ces particularités de "_s + quoted(*name) +
+                            u" ne suivent pas sa définition"_s);
+            }
+            if (m_blockHasAttributes)
+                return fail(u"particularités de "_s + quoted(*name) + u" déjà données"_s);
+            style = &m_figure.objects[object].style;
+            given = &m_blockHasAttributes;
         }
-        if (m_haveFrameAttributes)
-            return fail(u"particularités du cadre déjà données"_s);
-        const QString why = readAttributes(rest, m_figure.frame.style);
+        const QString why = readAttributes(rest, *style);
         if (!why.isEmpty())
             return fail(why);
-        m_haveFrameAttributes = true;
+        *given = true;
         return true;
     }
 
@@ -477,7 +543,7 @@ private:
     {
         if (m_haveLockedOptions)
             return fail(u"options interdites déjà données"_s);
-        const QStringView list = line.sliced(QStringView(u"Options interdites: ").size());
+        const QStringView list = line.sliced(keyword::lockedOptions.size());
         if (list.isEmpty() || !isListOfOptions(list))
             return fail(u"liste d'options invalide "_s + quoted(list) +
                         u" : numéros séparés par des virgules, comme 2,6-3"_s);
@@ -494,8 +560,8 @@ private:
         if (!m_haveFrame)
             return fail(u"le cadre doit être placé avant la position mémorisée"_s);
         QStringView rest = line;
-        const QStringView command = *takeUntil(rest, u" (touche ");
-        const std::optional<QStringView> key = takeUntil(rest, u") position mémorisée de ");
+        const QStringView command = *takeUntil(rest, keyword::key);
+        const std::optional<QStringView> key = takeUntil(rest, keyword::memorisedOf);
         if (!isValidName(command))
             return fail(u"nom de commande invalide "_s + quoted(command));
         if (!key)
@@ -509,7 +575,7 @@ private:
         memorised.line = m_lineNumber;
         m_memorisedOrder.clear();
         QSet<int> listed;
-        for (QStringView name : rest.tokenize(QStringView(u", "))) {
+        for (QStringView name : rest.tokenize(keyword::listSeparator)) {
             if (m_haveFrame && name == m_figure.frame.name) {
                 if (memorised.restoresFrame)
                     return fail(quoted(name) + u" est nommé deux fois"_s);
@@ -536,7 +602,7 @@ private:
     bool readMemorisedParameters(QStringView line)
     {
         MemorisedPosition& memorised = *m_figure.memorisedPosition;
-        QStringView rest = line.sliced(QStringView(u"   Paramètres pour ").size());
+        QStringView rest = line.sliced(keyword::parametersFor.size());
         const std::optional<QStringView> command = takeUntil(rest, u": ");
         if (!command || *command != memorised.command)
             return fail(u"« Paramètres pour "_s + memorised.command + u": » attendu"_s);
@@ -569,13 +635,14 @@ private:
 
     bool readIndented(QStringView line)
     {
+        const QStringView indent = keyword::indent;
         if (!line.startsWith(indent) || line.size() == indent.size() || line[indent.size()] == u' ')
             return fail(u"une ligne décalée commence par trois espaces exactement"_s);
-        if (line.startsWith(u"   Objet libre "))
+        if (line.startsWith(keyword::coordinatesOf))
             return readCoordinates(line);
-        if (line.startsWith(u"   Objet dessinable "))
-            return readObjectAttributes(line);
-        if (line.startsWith(u"   Paramètres pour ")) {
+        if (line.sliced(indent.size()).startsWith(keyword::attributesOf))
+            return readAttributeLine(line.sliced(indent.size()), AttributesOf::Object);
+        if (line.startsWith(keyword::parametersFor)) {
             if (!m_pendingMemorised)
                 return fail(u"ces paramètres ne suivent pas une position mémorisée"_s);
             return readMemorisedParameters(line);
@@ -585,9 +652,10 @@ private:
 
     bool readCoordinates(QStringView line)
     {
-        QStringView rest = line.sliced(QStringView(u"   Objet libre ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", paramètres: ");
-        const std::optional<QStringView> x = name ? takeUntil(rest, u", ") : std::nullopt;
+        QStringView rest = line.sliced(keyword::coordinatesOf.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::coordinates);
+        const std::optional<QStringView> x =
+            name ? takeUntil(rest, keyword::listSeparator) : std::nullopt;
         if (!x)
             return fail(u"coordonnées attendues sous la forme « Objet libre Nom, paramètres: x, "
                         u"y »"_s);
@@ -603,29 +671,6 @@ private:
             return fail(why);
         m_figure.objects[m_pendingFree].start = QPointF(*xValue, *yValue);
         m_pendingFree = -1;
-        return true;
-    }
-
-    bool readObjectAttributes(QStringView line)
-    {
-        QStringView rest = line.sliced(QStringView(u"   Objet dessinable ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", particularités: ");
-        if (!name)
-            return fail(u"particularités attendues sous la forme « Objet dessinable Nom, "
-                        u"particularités: … »"_s);
-        const int object = m_index.value(name->toString(), -1);
-        if (object < 0 || object != m_blockObject) {
-            if (m_haveFrame && *name == m_figure.frame.name)
-                return fail(u"les particularités du cadre ne sont pas décalées"_s);
-            return fail(u"ces particularités de "_s + quoted(*name) +
-                        u" ne suivent pas sa définition"_s);
-        }
-        if (m_blockHasAttributes)
-            return fail(u"particularités de "_s + quoted(*name) + u" déjà données"_s);
-        const QString why = readAttributes(rest, m_figure.objects[object].style);
-        if (!why.isEmpty())
-            return fail(why);
-        m_blockHasAttributes = true;
         return true;
     }
 
@@ -684,19 +729,19 @@ private:
     bool readDefinition(QStringView text, Construction& construction)
     {
         QStringView rest = text;
-        if (text == u"point libre") {
+        if (text == keyword::freePoint) {
             construction.kind = ConstructionKind::FreePoint;
             return true;
         }
-        if (takePrefix(rest, u"image de ")) {
-            const std::optional<QStringView> source = takeUntil(rest, u" par la ");
+        if (takePrefix(rest, keyword::imageOf)) {
+            const std::optional<QStringView> source = takeUntil(rest, keyword::by);
             if (!source)
                 return fail(u"« par la » attendu dans "_s + quoted(text));
             const int sourceIndex = resolvePoint(*source);
             if (sourceIndex < 0)
                 return false;
             construction.parents = {sourceIndex};
-            if (takePrefix(rest, u"translation de vecteur vec(")) {
+            if (takePrefix(rest, keyword::translationByVector)) {
                 construction.kind = ConstructionKind::TranslationByVector;
                 const std::optional<QStringView> from = takeUntil(rest, u",");
                 if (!from || !rest.endsWith(u')'))
@@ -705,20 +750,20 @@ private:
                 return appendPoint(*from, construction) &&
                        appendPoint(rest.chopped(1), construction);
             }
-            if (takePrefix(rest, u"translation transformant ")) {
+            if (takePrefix(rest, keyword::translationTaking)) {
                 construction.kind = ConstructionKind::TranslationTaking;
-                const std::optional<QStringView> from = takeUntil(rest, u" en ");
+                const std::optional<QStringView> from = takeUntil(rest, keyword::taking);
                 if (!from)
                     return fail(u"« transformant P en Q » attendu dans "_s + quoted(text));
                 return appendPoint(*from, construction) && appendPoint(rest, construction);
             }
-            if (takePrefix(rest, u"symétrie de centre ")) {
+            if (takePrefix(rest, keyword::halfTurn)) {
                 construction.kind = ConstructionKind::HalfTurn;
                 return appendPoint(rest, construction);
             }
             return fail(u"transformation inconnue "_s + quoted(rest));
         }
-        if (takePrefix(rest, u"milieu du segment [")) {
+        if (takePrefix(rest, keyword::midpoint)) {
             construction.kind = ConstructionKind::Midpoint;
             if (!rest.endsWith(u']'))
                 return fail(u"« ] » attendu à la fin de "_s + quoted(text));
@@ -729,7 +774,7 @@ private:
                     u"un segment a deux extrémités, pas %1"_s.arg(construction.parents.size()));
             return true;
         }
-        if (takePrefix(rest, u"polygone ")) {
+        if (takePrefix(rest, keyword::polygon)) {
             construction.kind = ConstructionKind::Polygon;
             if (!splitPoints(rest, construction.parents))
                 return false;
