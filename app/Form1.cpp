@@ -58,10 +58,11 @@ Form1::Form1(TextMetrics& metrics, ScreenSize screen)
       CommandRéduire(QStringLiteral("CommandRéduire"), QStringLiteral("0"), 7410, 30, 270, 285, 3),
       PictHypo(QStringLiteral("PictHypo"), 1080, 45, 6285, 1050, 1, metrics),
       Figure(QStringLiteral("Figure"), 3285, 1425, 2340, 2340, 0),
-      Label2(QStringLiteral("Label2"), QStringLiteral("Observations"), 135, 4560, 735, 210, 8,
-             metrics),
-      Label1(QStringLiteral("Label1"), QStringLiteral("Construction"), 105, 195, 645, 195, 2,
-             metrics),
+      //: The caption of the label beside the observation pane at start-up, until the first
+      //: step renames it "Question" or "Réponse".
+      Label2(QStringLiteral("Label2"), tr("Observations"), 135, 4560, 735, 210, 8, metrics),
+      //: The caption of the label beside the construction pane.
+      Label1(QStringLiteral("Label1"), tr("Construction"), 105, 195, 645, 195, 2, metrics),
       LabelNuméro(QStringLiteral("LabelNuméro"), QString(), 135, 4770, 735, 210, 11, metrics)
 {
     m_window.setResizeHandler([this] { Form_Resize(); });
@@ -76,11 +77,16 @@ Form1::Form1(TextMetrics& metrics, ScreenSize screen)
     PictLogo.setBackColor(kCream);
     PictLogo.setForeColor(kLogoInk);
     PictLogo.setBorderStyle(1);
-    styleWindowButton(CommandFin, QStringLiteral(" Quitter "));
-    styleWindowButton(CommandAgrandir, QStringLiteral("Agrandir"));
-    styleWindowButton(CommandRéduire, QStringLiteral(" Réduire "));
+    //: The close button's tooltip; the spaces around it are the exercise's own.
+    styleWindowButton(CommandFin, tr(" Quitter "));
+    //: The maximize button's tooltip at start-up, without spaces; once the mouse has moved over
+    //: the window it becomes " Agrandir ", with them.
+    styleWindowButton(CommandAgrandir, tr("Agrandir"));
+    //: The minimize button's tooltip; the spaces around it are the exercise's own.
+    styleWindowButton(CommandRéduire, tr(" Réduire "));
     styleTextPane(PictHypo);
-    Figure.setToolTipText(QStringLiteral("Clique sur la figure pour l'activer"));
+    //: The figure's tooltip, addressed to the pupil.
+    Figure.setToolTipText(tr("Clique sur la figure pour l'activer"));
     styleLabel(Label2);
     styleLabel(Label1);
     styleLabel(LabelNuméro);

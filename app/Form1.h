@@ -7,6 +7,8 @@
 #include "render/Label.h"
 #include "render/PictureBox.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 
@@ -17,6 +19,8 @@ class TextMetrics;
 // the controls are models that the widgets of MainWindow follow, and tests drive it directly.
 class Form1
 {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     Form1(TextMetrics& metrics, ScreenSize screen);
     Form1(const Form1&) = delete;

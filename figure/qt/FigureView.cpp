@@ -30,7 +30,8 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     if (m_model)
         m_model->fingers.reserve(10);
-    setAccessibleName(QStringLiteral("Figure"));
+    //: What a screen reader calls the interactive figure.
+    setAccessibleName(tr("Figure"));
     new ShownPartWatch(*this);
 }
 
@@ -111,8 +112,10 @@ void FigureView::paintError(QPainter& painter)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::clamp(height() / 16, 10, 28));
     painter.setFont(font);
-    const QString text = QStringLiteral("La figure ne peut pas être affichée.\n") +
-                         (m_error ? m_error->toString() : QString());
+    //: Shown in place of the figure when its description cannot be read; the reason follows
+    //: on the next line.
+    const QString text =
+        tr("La figure ne peut pas être affichée.\n") + (m_error ? m_error->toString() : QString());
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
