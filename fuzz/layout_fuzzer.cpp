@@ -15,6 +15,7 @@
 #include "render/Single.h"
 #include "render/Twips.h"
 #include "render/qt/FaceLibrary.h"
+#include "support/FakeWindowSystem.h"
 
 #include <QGuiApplication>
 
@@ -130,37 +131,6 @@ FrameMargins marginsFrom(FuzzInput& in)
     }
 }
 
-// The desktop: it remembers what the window last asked for and what it last reported.
-class Desktop final : public WindowSystem
-{
-public:
-    explicit Desktop(Window& window) : m_window(window) {}
-    void applyGeometry() override { ++requests; }
-    void applyState() override { ++requests; }
-    void showWindow() override {}
-    void repaintWindow() override {}
-    void endProgram() override { ended = true; }
-    TwipRect maximizedGeometry() const override
-    {
-        return {0, 0, m_window.Screen().Width, m_window.Screen().Height};
-    }
-
-    void report(const TwipRect& outer, const FrameMargins& margins)
-    {
-        lastReport = outer;
-        lastMargins = margins;
-        m_window.systemGeometryChanged(outer, margins);
-    }
-
-    TwipRect lastReport;
-    FrameMargins lastMargins;
-    int requests = 0;
-    bool ended = false;
-
-private:
-    Window& m_window;
-};
-
 struct Pass {
     float width, height, scaleWidth, scaleHeight;
     ScreenSize screen; // a new screen takes effect at the next pass
@@ -170,7 +140,7 @@ struct Pass {
 class Harness
 {
 public:
-    Harness(FaceLibrary& faces, ScreenSize screen) : form(faces, screen), desktop(form.window())
+    Harness(FaceLibrary& faces, ScreenSize screen) : form(faces, screen), desktop(form)
     {
         Window& w = form.window();
         w.setWindowSystem(&desktop);
@@ -193,7 +163,7 @@ public:
     void check();
 
     Form1 form;
-    Desktop desktop;
+    FakeWindowSystem desktop; // grants every request, maximizes to the whole screen
     int depth = 0;
     int passes = 0;
     int deepest = 0;
@@ -288,26 +258,35 @@ void Harness::check()
         require(W > screen.Width || last.left + W <= screen.Width + 1, "beyond the screen's right");
     }
 
-    // Where the rules put every control, from the window's present size.
-    const float E = std::min(sng((w.Height() + 15.0) / 7200.0), sng(w.Width() / 8400.0));
+    // The controls against one another. One scale sizes the layout, and the construction
+    // pane's top margin (45 of it) shows it: the window's tighter fit to the design size, and
+    // the same in the buttons' size and in every margin; the buttons close up to the right edge,
+    // the panes are centred one above the other, the figure fills the height between them.
     const float SW = w.ScaleWidth(), SH = w.ScaleHeight();
-    require(near(form.CommandFin.Left() + form.CommandFin.Width() + 15, SW) &&
-                near(form.CommandFin.Width(), 144 * E) && near(form.CommandFin.Height(), 135 * E),
-            "CommandFin out of place");
-    require(near(form.CommandAgrandir.Left() + form.CommandAgrandir.Width() + 15,
-                 form.CommandFin.Left()) &&
-                near(form.CommandRéduire.Left() + form.CommandRéduire.Width(),
-                     form.CommandAgrandir.Left()),
-            "window buttons out of place");
     const Control& hypo = form.PictHypo;
     const Control& donc = form.PictDonc;
-    require(near(2 * hypo.Left() + hypo.Width(), SW) && near(hypo.Top(), 45 * E),
-            "PictHypo out of place");
-    require(donc.Left() == hypo.Left() && donc.Width() == hypo.Width() &&
-                near(donc.Top() + donc.Height() + 30 * E, SH),
-            "PictDonc out of place");
     const Control& fig = form.Figure;
-    require(near(fig.Top(), hypo.Top() + hypo.Height() + 30 * E), "Figure's top out of place");
+    const CommandButton& fin = form.CommandFin;
+    const double fitWidth = w.Width() / kDesignWidth;
+    const double fitHeight = (w.Height() + kBottomMargin) / kDesignHeight;
+    require(near(hypo.Top(), 45 * std::min(fitWidth, fitHeight)),
+            "the layout's scale is not the window's tighter fit to the design size");
+    const double margin = hypo.Top() / 45; // the scale
+    require(near(fin.Left() + fin.Width() + kButtonGap, SW) && near(fin.Width(), 144 * margin) &&
+                near(fin.Height(), 135 * margin),
+            "CommandFin out of place");
+    require(
+        near(form.CommandAgrandir.Left() + form.CommandAgrandir.Width() + kButtonGap, fin.Left()) &&
+            near(form.CommandRéduire.Left() + form.CommandRéduire.Width(),
+                 form.CommandAgrandir.Left()) &&
+            form.CommandAgrandir.Width() == fin.Width() &&
+            form.CommandRéduire.Height() == fin.Height(),
+        "window buttons out of place");
+    require(near(2 * hypo.Left() + hypo.Width(), SW), "PictHypo out of place");
+    require(donc.Left() == hypo.Left() && donc.Width() == hypo.Width() &&
+                near(donc.Top() + donc.Height() + 30 * margin, SH),
+            "PictDonc out of place");
+    require(near(fig.Top(), hypo.Top() + hypo.Height() + 30 * margin), "Figure's top out of place");
     require(fig.Height() == 0 || near(fig.Top() + fig.Height(), donc.Top()),
             "Figure's bottom does not meet PictDonc");
     require(near(fig.Width(), 1.5 * fig.Height()), "Figure is not 1.5 times as wide as high");

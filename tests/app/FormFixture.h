@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the window tests share: the embedded faces behind a recorder, a window system that does
-// what it is told and writes it down, and a way to see the whole window at once.
+// What the window tests share: the embedded faces behind a recorder, the base of their test
+// classes, a window system that does what it is told and writes it down (support/), and a way
+// to see the whole window at once.
 
 #include "app/Form1.h"
 #include "render/TextMetrics.h"
 #include "render/qt/FaceLibrary.h"
+#include "support/FakeWindowSystem.h"
 
 #include <QStringList>
 #include <QTest>
@@ -48,49 +50,22 @@ public:
     std::vector<FontSpec> asked;
 };
 
-// A window system that takes every geometry it is given and maximizes to a rectangle of the
-// test's choosing. Each call is written down with the window as it stood at that moment.
-class FakeWindowSystem final : public WindowSystem
+// The base of the window's headless tests: the program's own faces, behind a recorder, made
+// once for all the test functions of a class.
+class FormTest : public QObject
 {
-public:
-    FakeWindowSystem(Form1& form, TwipRect maximized) : m_form(form), maximized(maximized) {}
+    Q_OBJECT
 
-    void applyGeometry() override { log(QStringLiteral("geometry")); }
-    void applyState() override { log(QStringLiteral("state")); }
-    void showWindow() override { log(QStringLiteral("show")); }
-    void repaintWindow() override { log(QStringLiteral("repaint")); }
-    void endProgram() override { log(QStringLiteral("end")); }
-    TwipRect maximizedGeometry() const override { return maximized; }
+protected:
+    std::unique_ptr<RecordingMetrics> m_metrics;
 
-    struct Call {
-        QString what;
-        TwipRect window;
-        int state;
-        int layoutPasses;
-        std::int16_t chargementFini;
-        std::int16_t etape;
-    };
-    std::vector<Call> calls;
-    std::function<void(const Call&)> onCall;
-
-private:
-    void log(const QString& what)
+private slots:
+    void initTestCase()
     {
-        const Window& w = m_form.window();
-        calls.push_back({what,
-                         {w.Left(), w.Top(), w.Width(), w.Height()},
-                         w.WindowState(),
-                         m_form.layoutPasses(),
-                         m_form.ChargementFini,
-                         m_form.Etape});
-        if (onCall)
-            onCall(calls.back());
+        m_metrics = std::make_unique<RecordingMetrics>();
+        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
+        QVERIFY(m_metrics->faces.isComplete());
     }
-
-    Form1& m_form;
-
-public:
-    TwipRect maximized;
 };
 
 // Counts what happens to one control: notifications, focus requests, and, for a pane, how often
@@ -218,16 +193,20 @@ inline void placeWindow(Form1& form, TwipRect outer, FrameMargins frame = {})
     form.Etape = -1;
 }
 
-// The scale factor a pass derives from the window's outer size.
-inline float scaleOf(const Window& w)
-{
-    return std::min(static_cast<float>((w.Height() + 15.0) / 7200.0),
-                    static_cast<float>(w.Width() / 8400.0));
-}
-
 inline QString rectText(float l, float t, float w, float h)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(l).arg(t).arg(w).arg(h);
+}
+
+// Every text a pane's image printed, run together in the order printed.
+inline QString printedText(const DisplayList& image)
+{
+    QString out;
+    for (const DrawOp& op : image.ops()) {
+        if (op.kind == DrawOp::Kind::Text)
+            out += op.text;
+    }
+    return out;
 }
 
 inline QString describeOps(const DisplayList& image)

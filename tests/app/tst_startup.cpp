@@ -33,20 +33,11 @@ Control& controlNamed(Form1& form, const QString& name)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public FormTest
 {
     Q_OBJECT
 
-    std::unique_ptr<RecordingMetrics> m_metrics;
-
 private slots:
-    void initTestCase()
-    {
-        m_metrics = std::make_unique<RecordingMetrics>();
-        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
-        QVERIFY(m_metrics->faces.isComplete());
-    }
-
     // The eleven controls as the window is created, before anything has run.
     void controlsAtCreation_data()
     {
