@@ -5,7 +5,7 @@
 # dist/brivane_<version>_<arch>.deb (install it with: sudo apt install ./dist/brivane_*.deb).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-./deps/ensure.sh
+./deps/ensure.sh build package
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIVANE_BENCH=OFF \
     -DBRIVANE_DPKG_BUILDFLAGS=ON >/dev/null
 cmake --build build/package --parallel "${BRIVANE_JOBS:-$(nproc)}"

@@ -9,7 +9,7 @@
 #                                      in a test or in a program a test starts, fails the run
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-./deps/ensure.sh
+./deps/ensure.sh build package bench test
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 
 if [ "${1:-}" = "--sanitize" ]; then

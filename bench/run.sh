@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build/bench}
-./deps/ensure.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+./deps/ensure.sh build bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DBRIVANE_PACKAGING=OFF >/dev/null
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
     --target brivane brivane-bare-label bench_figure brivane-layout-bench >/dev/null
 QT_QPA_PLATFORMTHEME=''

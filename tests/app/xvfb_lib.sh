@@ -5,6 +5,15 @@
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Runs the calling script again inside a session bus of its own, as a desktop session always
+# has one: the program joins it (and the accessibility bus it carries) as on a pupil's desktop,
+# whatever bus, or none, the machine running the test has.
+in_own_session() {
+    if [ -z "${BRIVANE_OWN_SESSION:-}" ]; then
+        BRIVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
 # Qt wants a private runtime folder; a test gets its own.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
