@@ -30,8 +30,8 @@ constexpr QStringView framePosition = u"Position de ";
 constexpr QStringView xmin = u": Xmin: ";
 constexpr QStringView xmax = u", Xmax: ";
 constexpr QStringView ymax = u", Ymax: ";
-constexpr QStringView attributesOf =
-    u"Objet dessinable "; // the frame's at the top, others indented
+// The frame's attributes at the top level, an object's indented under its definition.
+constexpr QStringView attributesOf = u"Objet dessinable ";
 constexpr QStringView attributes = u", particularités: ";
 constexpr QStringView framingLock = u"Changement de cadrage interdit";
 constexpr QStringView lockedOptions = u"Options interdites: ";
