@@ -8,6 +8,5 @@ QWidget* createFigureView(QWidget* parent, BandPool* pool)
 {
     auto* view = new FigureView(FigureViewSettings{}, parent);
     view->setBandPool(pool);
-    view->setAccessibleName(QStringLiteral("Figure"));
     return view;
 }

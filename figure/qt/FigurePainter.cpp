@@ -26,15 +26,16 @@ bool drawable(QPointF p)
 
 FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 {
-    // Sizes are for a view 450 pixels high and follow its shorter side within limits.
+    // The defaults follow the view's shorter side, within limits.
     const double k = std::clamp(std::min(viewSize.width(), viewSize.height()) / 450.0, 0.8, 5.0);
+    const Metrics base;
     Metrics m;
-    m.line = 1.0 * k;
-    m.colouredLine = 2.0 * k;
-    m.mark = 2.5 * k;
-    m.thickMark = 4.0 * k;
-    m.nameGap = 3.0 * k;
-    m.namePixels = int(std::lround(17 * k));
+    m.line = base.line * k;
+    m.colouredLine = base.colouredLine * k;
+    m.mark = base.mark * k;
+    m.thickMark = base.thickMark * k;
+    m.nameGap = base.nameGap * k;
+    m.namePixels = int(std::lround(base.namePixels * k));
     return m;
 }
 

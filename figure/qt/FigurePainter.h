@@ -33,13 +33,14 @@ class QPainter;
 class FigurePainter
 {
 public:
+    // The defaults are those of a view 450 pixels high, which metricsFor scales.
     struct Metrics {
         double line = 1;         // outlines in the default style
         double colouredLine = 2; // outlines with a colour of their own, like the red EFGH
         double mark = 2.5;       // radius of a point's mark
-        double thickMark = 4.5;
+        double thickMark = 4;
         double nameGap = 3; // between a mark and its name
-        int namePixels = 16;
+        int namePixels = 17;
     };
     static Metrics metricsFor(QSizeF viewSize);
 

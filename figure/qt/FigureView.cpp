@@ -6,7 +6,9 @@
 #include "figure/qt/FigureViewModel.h"
 #include "figure/qt/KeyboardMarks.h"
 #include "figure/qt/ShownPart.h"
+#include "render/qt/FocusMark.h"
 #include "render/qt/PaintBands.h"
+#include "render/qt/QtColour.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -14,17 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-QColor fromBgr(qint32 value)
-{
-    const auto v = quint32(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-} // namespace
 
 FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings)
@@ -41,7 +32,8 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     if (m_model)
         m_model->fingers.reserve(10);
-    setAccessibleName(QStringLiteral("Figure"));
+    //: What a screen reader calls the interactive figure.
+    setAccessibleName(tr("Figure"));
     new ShownPartWatch(*this);
 }
 
@@ -108,7 +100,7 @@ int FigureView::lastBands() const
 void FigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor back = fromBgr(m_settings.backcolor);
+    const QColor back = toQColor(static_cast<Colour>(m_settings.backcolor));
     if (!m_model) {
         painter.fillRect(rect(), back);
         paintError(painter);
@@ -152,7 +144,7 @@ void FigureView::paintEvent(QPaintEvent*)
             paintSelectionHalo(painter, at, FigurePainter::metricsFor(shown.size()));
     }
     if (hasFocus() && m_keyboardFocus)
-        paintFocusFrame(painter, shown.size());
+        paintFocusMark(painter, shown.size(), QColor(60, 60, 60));
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -162,8 +154,10 @@ void FigureView::paintError(QPainter& painter)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::clamp(height() / 16, 10, 28));
     painter.setFont(font);
-    const QString text = QStringLiteral("La figure ne peut pas être affichée.\n") +
-                         (m_error ? m_error->toString() : QString());
+    //: Shown in place of the figure when its description cannot be read; the reason follows
+    //: on the next line.
+    const QString text =
+        tr("La figure ne peut pas être affichée.\n") + (m_error ? m_error->toString() : QString());
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 

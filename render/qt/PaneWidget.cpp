@@ -25,6 +25,7 @@ PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, Ba
     m_pane.setObserver(this);
     geometryChanged();
     appearanceChanged();
+    describeImage();
 }
 
 PaneWidget::~PaneWidget()
@@ -46,6 +47,22 @@ void PaneWidget::appearanceChanged()
 void PaneWidget::imageChanged()
 {
     update();
+    // A pass draws a pane one operation at a time: describe it once the pass is over, not
+    // after every word.
+    if (m_describePending)
+        return;
+    m_describePending = true;
+    QMetaObject::invokeMethod(this, &PaneWidget::describeImage, Qt::QueuedConnection);
+}
+
+void PaneWidget::describeImage()
+{
+    m_describePending = false;
+    const QString text = plainText();
+    if (text != m_accessibleText) {
+        m_accessibleText = text;
+        setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
+    }
 }
 
 void PaneWidget::focusRequested()
@@ -135,16 +152,8 @@ void PaneWidget::paintEvent(QPaintEvent*)
             fill(inPlace, 0);
         drawList(inPlace, clear ? 1 : 0);
     }
-    if (m_keyboardFocus)
-        paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
-    if (m_describedRevision != m_pane.image().revision()) {
-        m_describedRevision = m_pane.image().revision();
-        const QString text = plainText();
-        if (text != m_accessibleText) {
-            m_accessibleText = text;
-            setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
-        }
-    }
+    if (m_keyboardFocus && hasFocus())
+        paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));
 }
 
 void PaneWidget::focusInEvent(QFocusEvent* event)

@@ -57,6 +57,8 @@ private:
     bool clearsItself(qreal dpr) const;
     void drawList(QPainter& painter, std::size_t first);
     QPixmap drawPicture();
+    // Gives assistive technology the text the image now holds.
+    void describeImage();
     bool moveReadingPosition(const QKeyEvent& event);
 
     PictureBox& m_pane;
@@ -64,7 +66,7 @@ private:
     std::unique_ptr<PaintBands> m_bands;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
-    quint64 m_describedRevision = ~quint64(0);
+    bool m_describePending = false;
     QString m_accessibleText;
     bool m_clickable = false;
     mutable PaneText m_text;

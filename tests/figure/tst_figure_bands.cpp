@@ -20,7 +20,7 @@ struct BandedFrame {
     qreal ratio = 1;
     QPoint offset; // of the view in the image, in its logical pixels
     QList<std::pair<QString, QPointF>> drags;
-    QString selected;
+    char selected = 0;                            // the key that selects a point, as a pupil does
     QImage::Format format = QImage::Format_RGB32; // the backing store's on X11
 };
 
@@ -33,8 +33,8 @@ QImage drawn(const BandedFrame& frame, BandPool* pool, int& bands)
     view.resize(frame.view);
     for (const auto& [name, at] : frame.drags)
         view.moveFreePoint(name, at);
-    if (!frame.selected.isEmpty())
-        view.selectPoint(frame.selected);
+    if (frame.selected)
+        QTest::keyClick(&view, frame.selected);
     const QSize logical = frame.view + QSize(frame.offset.x(), frame.offset.y()) + QSize(5, 3);
     QImage image(logical * frame.ratio, frame.format);
     image.setDevicePixelRatio(frame.ratio);
@@ -77,7 +77,7 @@ private slots:
                                                             {QStringLiteral("E"), {2, 3}}};
         const QSize view(1500, 1000);
         BandedFrame selected = frame(view);
-        selected.selected = QStringLiteral("F");
+        selected.selected = 'f';
         BandedFrame premultiplied = frame(view);
         premultiplied.format = QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("the view of a 4K window") << frame({2286, 1524}) << true;
