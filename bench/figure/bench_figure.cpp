@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!heapCallsCounted())
-        std::puts("AddressSanitizer build: heap calls are not counted, the figures below read 0");
+        std::puts("Sanitized build: heap calls are not counted, the figures below read 0");
 
     const ReadResult read = readFigure(storedFigureDescription());
     if (const auto* error = std::get_if<ParseError>(&read)) {
