@@ -71,12 +71,14 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
             heap += heapCalls() - before;
         },
         60);
-    printComparison(QStringLiteral("drag step, view %1 x %2 at ratio %3, %4 band(s)")
+    const QString threads =
+        pool ? QStringLiteral("%1 threads").arg(pool->threads()) : QStringLiteral("one pass");
+    printComparison(QStringLiteral("drag step %1 x %2 ratio %3, %4")
                         .arg(size.width())
                         .arg(size.height())
                         .arg(devicePixelRatio)
-                        .arg(view.lastBands()),
-                    c, target);
+                        .arg(threads),
+                    c, pool ? target : 0);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
 }
 
@@ -96,11 +98,14 @@ int main(int argc, char** argv)
         return 1;
     }
     benchRecompute(std::get<Figure>(read));
+    // As many threads as the process may run on (its affinity included), the window's own.
     BandPool pool;
+    // The goal at 4K: one fill of the view with four cores or more, two fills with two.
+    const double fourK = pool.threads() >= 4 ? 1 : 2;
     for (BandPool* p : {static_cast<BandPool*>(nullptr), &pool}) {
-        benchDragStep(QSize(2286, 1524), 1, 2, p); // the view in a 3840 x 2160 window
-        benchDragStep(QSize(3840, 2160), 1, 1, p); // the view filling a 4K screen
-        benchDragStep(QSize(1920, 1080), 2, 2, p); // the same device pixels, high density
+        benchDragStep(QSize(3840, 2160), 1, fourK, p); // the view filling a 4K screen
+        benchDragStep(QSize(2286, 1524), 1, 2, p);     // the view in a 3840 x 2160 window
+        benchDragStep(QSize(1920, 1080), 2, 2, p);     // the same device pixels, high density
     }
     return 0;
 }

@@ -91,6 +91,10 @@ FigurePainter::FigurePainter(const Figure& figure)
             fill.smooth |=
                 !outlinedSides.contains(sideKey(vertices[v], vertices[(v + 1) % vertices.size()]));
         longest = std::max(longest, vertices.size());
+        const QColor colour = colourOf(object.style);
+        // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
+        fill.pen = fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen);
+        fill.brush = QBrush(colour);
         m_fills.push_back(fill);
     }
     m_longest = longest;
@@ -170,11 +174,9 @@ void FigurePainter::paintFill(QPainter& painter, const Fill& fill, Scratch& scra
     if (visible.isValid() &&
         !scratch.polygon.boundingRect().adjusted(-2, -2, 2, 2).intersects(visible))
         return;
-    const QColor colour = colourOf(polygon.style);
     painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
-    // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
-    painter.setPen(fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen));
-    painter.setBrush(colour);
+    painter.setPen(fill.pen);
+    painter.setBrush(fill.brush);
     painter.drawPolygon(scratch.polygon, Qt::OddEvenFill);
 }
 

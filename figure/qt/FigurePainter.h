@@ -74,6 +74,8 @@ private:
     struct Fill {
         int polygon = -1;
         bool smooth = true; // some side has no outline over it
+        QPen pen;           // made once, so that no band makes its own every frame
+        QBrush brush;
     };
     struct Outline {
         int polygon = -1;

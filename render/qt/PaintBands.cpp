@@ -18,7 +18,8 @@ bool whole(qreal v)
 
 } // namespace
 
-PaintBands::PaintBands(BandPool& pool, Split split) : m_pool(pool), m_split(split)
+PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels)
+    : m_pool(pool), m_split(split), m_leastPixels(std::max(leastPixels, 1))
 {
     m_bands.resize(size_t(pool.threads()));
     for (Band& band : m_bands)
@@ -102,9 +103,12 @@ bool PaintBands::prepare(QPainter& painter, const QRect& area)
     // What the painter may paint, whole: where nothing else clips, it is also what clips
     // every band, and the rows are those of the area.
     const QRect rows = allowed & device.mapRect(QRectF(area)).toAlignedRect();
-    const int count = m_split == Split::Whole
-                          ? m_pool.threads()
-                          : std::min(m_pool.threads(), rows.height() / kLeastRows);
+    const qsizetype pixels = qsizetype(rows.width()) * rows.height();
+    const int count =
+        m_split == Split::Whole
+            ? m_pool.threads()
+            : int(std::min({qsizetype(m_pool.threads()), qsizetype(rows.height() / kLeastRows),
+                            pixels / m_leastPixels}));
     if (count < 2)
         return false;
 

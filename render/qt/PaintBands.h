@@ -27,7 +27,9 @@ public:
     // pixel at one time.
     enum class Split { Rows, Whole };
 
-    explicit PaintBands(BandPool& pool, Split split = Split::Rows);
+    // A band must also have `leastPixels`, to pay for waking a thread: on a loaded machine
+    // that costs as much as filling a million pixels.
+    explicit PaintBands(BandPool& pool, Split split = Split::Rows, int leastPixels = 1 << 18);
     ~PaintBands();
     PaintBands(const PaintBands&) = delete;
     PaintBands& operator=(const PaintBands&) = delete;
@@ -83,6 +85,7 @@ private:
 
     BandPool& m_pool;
     Split m_split;
+    int m_leastPixels;
     std::vector<Band> m_bands;
     int m_count = 1;
     // What the bands were last made for: they are made again only when it changes.

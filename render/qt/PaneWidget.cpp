@@ -18,7 +18,8 @@
 
 PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, BandPool* pool)
     : QWidget(parent), m_pane(pane), m_faces(faces),
-      m_bands(pool ? std::make_unique<PaintBands>(*pool) : nullptr)
+      m_bands(pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows, 1 << 21)
+                   : nullptr)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
