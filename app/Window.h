@@ -71,7 +71,11 @@ public:
     void endProgram();
 
     // The window system's reports.
-    void screenChanged(ScreenSize screen) { m_screen = screen; }
+    // A new screen (a projector plugged in, the resolution changed) is met as a resize of the
+    // frame: a normal window is held to the new screen's limits, a maximized one fills it.
+    void screenChanged(ScreenSize screen);
+    // The frame the window manager says it will put around the window, before it is shown.
+    void frameExpected(const FrameMargins& margins) { m_margins = margins; }
     // The frame as it now stands; lays the window out again if its size differs from ours.
     void systemGeometryChanged(const TwipRect& outer, const FrameMargins& margins);
     void systemStateChanged(int state);
