@@ -6,6 +6,7 @@
 #include "app/qt/FigureViewFactory.h"
 #include "app/qt/GrantedGeometry.h"
 #include "app/qt/WindowButton.h"
+#include "app/qt/X11Frame.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
 #include "render/qt/LabelWidget.h"
@@ -19,9 +20,11 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,16 @@ namespace
 // QT_LOGGING_RULES=brivane.window.debug=true, for a window manager that lays the window out
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
+
+// How long start-up waits for the window manager to say which frame it will draw. Those that
+// say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
+// machine; late, the window is shown unframed and placed again once framed.
+constexpr std::chrono::milliseconds kFramePatience{50};
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 ScreenSize primaryScreenTwips()
 {
@@ -78,6 +91,33 @@ MainWindow::MainWindow(QWidget* parent)
     w.setWindowSystem(this);
     followPrimaryScreen();
     buildWidgets();
+}
+
+void MainWindow::start()
+{
+    if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
+        m_form->Form_Load();
+        return;
+    }
+    // The native window, not yet mapped, so that the window manager can be asked about it.
+    winId();
+    const auto asked = std::chrono::steady_clock::now();
+    m_frameRequest = std::make_unique<FrameExtentsRequest>(
+        *windowHandle(), kFramePatience, [this, asked](bool answered) {
+            const std::chrono::duration<double, std::milli> waited =
+                std::chrono::steady_clock::now() - asked;
+            qCDebug(lcWindow) << (answered ? "frame promised" : "no frame promised") << "after"
+                              << waited.count() << "ms:" << frameNow();
+            if (answered) {
+                m_form->window().frameExpected(marginsTwips());
+            } else {
+                // Made again when shown, it is placed by its frame: Qt takes a place given
+                // before the window exists as the frame's, and one given after as the client
+                // area's, for a frame it does not know yet.
+                destroy();
+            }
+            m_form->Form_Load();
+        });
 }
 
 MainWindow::~MainWindow()
@@ -189,9 +229,23 @@ FrameMargins MainWindow::marginsTwips() const
             pixelsToTwips(m.bottom())};
 }
 
+bool MainWindow::unmanaged() const
+{
+    return onX11() && !x11frame::windowManagerRunning();
+}
+
 void MainWindow::applyGeometry()
 {
     const Window& w = m_form->window();
+    if (w.WindowState() == kMaximized && isVisible() && unmanaged()) {
+        // No frame, and the room the model was given for it.
+        m_applying = true;
+        setGeometry(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()),
+                    std::max(1, twipsToWholePixels(w.Width())),
+                    std::max(1, twipsToWholePixels(w.Height())));
+        m_applying = false;
+        return;
+    }
     if (w.WindowState() != kNormal)
         return;
     const FrameMargins& m = w.frameMargins();
@@ -221,15 +275,20 @@ void MainWindow::applyState()
         showNormal();
     }
     m_applying = false;
-    // A shown window is put back by the window system, which knows the frame it restores to;
-    // its report then runs the layout with the size limits.
-    if (state == kNormal && !isVisible())
+    // A shown window is put back by the window manager, which knows the frame it restores to;
+    // its report then runs the layout with the size limits. Where none runs, the program
+    // puts it in place itself.
+    if ((state == kNormal && !isVisible()) || (state != kMinimized && isVisible() && unmanaged()))
         applyGeometry();
 }
 
 void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
+    if (onX11()) {
+        winId();
+        x11frame::askForFunctions(*windowHandle());
+    }
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_granted =
@@ -265,14 +324,11 @@ void MainWindow::followGrantedGeometry()
         QCoreApplication::sendEvent(handle, &resized);
         return;
     }
-    // Only the frame is news here: a report of the size would be of the one asked for, which
-    // the window manager may still refuse.
-    const FrameMargins now = marginsTwips();
-    const FrameMargins& known = m_form->window().frameMargins();
-    const auto px = [](float twips) { return twipsToWholePixels(twips); };
-    if (px(now.left) != px(known.left) || px(now.top) != px(known.top) ||
-        px(now.right) != px(known.right) || px(now.bottom) != px(known.bottom))
-        reportGeometry();
+    // The size asked for stands: the window model hears it, so that a window manager that
+    // granted it and then changed the size itself (the end of a user's drag of the frame) is
+    // not taken for one that keeps a size of its own; and a frame that changed around an
+    // unchanged client area (borders put back on a restored window) is news all the same.
+    reportGeometry();
 }
 
 void MainWindow::repaintWindow()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ControlFollower;
+class FrameExtentsRequest;
 class GrantedGeometry;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
@@ -22,6 +23,12 @@ class MainWindow final : public QWidget, private WindowSystem
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Runs the exercise's load handler, once the window knows the frame it will be shown in:
+    // under an X11 window manager, as soon as it has said which (or has been waited for long
+    // enough), so that the first layout pass is for that frame and the window is mapped once,
+    // at its place and size.
+    void start();
 
     Form1& form() { return *m_form; }
     QWidget& figureView() { return *m_figureView; }
@@ -53,6 +60,9 @@ private:
     void followGrantedGeometry();
     void followPrimaryScreen();
     void buildWidgets();
+    void buildStepKeys();
+    // Under X11 with no window manager, nothing but the program maximizes or restores it.
+    bool unmanaged() const;
 
     FaceLibrary m_faces;
     std::unique_ptr<Form1> m_form;
@@ -60,6 +70,7 @@ private:
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
     std::unique_ptr<GrantedGeometry> m_granted;
+    std::unique_ptr<FrameExtentsRequest> m_frameRequest;
     bool m_applying = false;
     bool m_ended = false;
 };

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+class QWindow;
+
+// What the window asks of an X11 window manager, in the EWMH's and Motif's terms: the functions
+// the exercise's own buttons use, and the frame it will get, known before the window is mapped.
+namespace x11frame
+{
+
+// Whether a window manager announces itself on the display (_NET_SUPPORTING_WM_CHECK). Without
+// one nothing frames, maximizes or moves the window but the program itself.
+bool windowManagerRunning();
+
+// Whether the window manager says it tells a window's frame before mapping it
+// (_NET_REQUEST_FRAME_EXTENTS among the hints of _NET_SUPPORTED).
+bool windowManagerPromisesFrames();
+
+// Asks for a title bar and no buttons in the frame, with the functions the window's own buttons
+// need: moving, resizing, minimizing and maximizing, but not closing. Call it on a window not
+// yet mapped.
+void askForFunctions(QWindow& window);
+
+} // namespace x11frame
+
+// Asks the window manager which frame it will put around a window not yet mapped
+// (_NET_REQUEST_FRAME_EXTENTS). `done` runs once, from the event loop: when the answer is in
+// (the window's frameMargins() then give it), or when `patience` has run out without one.
+class FrameExtentsRequest final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
+                        std::function<void(bool answered)> done);
+    ~FrameExtentsRequest() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void finish(bool answered);
+
+    quintptr m_window;
+    quint32 m_extentsAtom = 0;
+    std::function<void(bool)> m_done;
+    QTimer m_patience;
+    bool m_waiting = false;
+};
