@@ -201,10 +201,25 @@ void MainWindow::buildWidgets()
     (new LabelWidget(f.Label1, m_faces, this))->setBuddy(hypo);
     (new LabelWidget(f.LabelNuméro, m_faces, this))->announceAfter(f.Label2);
 
+    buildStepKeys();
+
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
+
+// A presenter's remote sends Page Down and Page Up: from anywhere in the window they do what a
+// click on the forward or back step button does, through the same handler, also when that
+// button is hidden.
+void MainWindow::buildStepKeys()
+{
+    for (const auto& [key, index] : {std::pair{Qt::Key_PageDown, std::int16_t{0}},
+                                     std::pair{Qt::Key_PageUp, std::int16_t{1}}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, index = index] { m_form->Picture1_Click(index); });
+    }
 }
 
 // The frame as the window system has it now. The widget takes in its frame only with a move or
