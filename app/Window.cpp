@@ -157,6 +157,14 @@ void Window::screenChanged(ScreenSize screen)
     runResize();
 }
 
+void Window::systemLetGo()
+{
+    m_systemInsists = false;
+    m_haveReport = false;
+    if (m_state == kNormal)
+        runResize();
+}
+
 void Window::systemStateChanged(int state)
 {
     if (state == m_state)

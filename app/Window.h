@@ -79,6 +79,10 @@ public:
     // The frame as it now stands; lays the window out again if its size differs from ours.
     void systemGeometryChanged(const TwipRect& outer, const FrameMargins& margins);
     void systemStateChanged(int state);
+    // The window manager has let go of the frame the user was dragging. While the user holds
+    // it, a window manager can answer the exercise's limits with the user's size more than
+    // once, as a tiling one does for good: now the limits have their say again.
+    void systemLetGo();
 
     // Normal state and the window system takes the size it is given: the exercise's own
     // limits on the size apply. A window system that insists on another size wins.

@@ -7,16 +7,26 @@
 
 #include <xcb/xproto.h>
 
-GrantedGeometry::GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered)
-    : m_window(window), m_context(context), m_answered(std::move(answered))
+GrantedGeometry::GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered,
+                                 std::function<void()> letGo)
+    : m_window(window), m_context(context), m_answered(std::move(answered)),
+      m_letGo(std::move(letGo))
 {
 }
 
 bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != QByteArrayView("xcb_generic_event_t") || m_pending)
+    if (eventType != QByteArrayView("xcb_generic_event_t"))
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focus->event == m_window && focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+            QMetaObject::invokeMethod(m_context, m_letGo, Qt::QueuedConnection);
+        return false;
+    }
+    if (m_pending)
+        return false;
     // The high bit marks an event the window manager sent itself, as it does for a refusal.
     // A new frame (its extents are a property) can come without a new client size.
     switch (event->response_type & 0x7f) {

@@ -11,11 +11,14 @@
 // a size of its own, and when it changed the frame around it. A tiling window manager answers
 // a request it will not grant with the size the window already has; Qt then sends the widget
 // no event, and the widget goes on believing in the size it asked for. `answered` runs after
-// Qt has taken the answer in, once however many answers came in one go.
+// Qt has taken the answer in, once however many answers came in one go. `letGo` runs when the
+// window manager ends a grab of the pointer or the keyboard, as at the end of a drag of the
+// frame.
 class GrantedGeometry final : public QAbstractNativeEventFilter
 {
 public:
-    GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered);
+    GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered,
+                    std::function<void()> letGo);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -23,5 +26,6 @@ private:
     quintptr m_window;
     QObject* m_context;
     std::function<void()> m_answered;
+    std::function<void()> m_letGo;
     bool m_pending = false;
 };

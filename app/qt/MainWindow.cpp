@@ -306,8 +306,15 @@ void MainWindow::showWindow()
     }
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_granted =
-            std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
+        m_granted = std::make_unique<GrantedGeometry>(
+            winId(), this, [this] { followGrantedGeometry(); },
+            [this] {
+                if (m_ended)
+                    return;
+                m_form->window().systemLetGo();
+                if (m_form->window().sizeIsOurs())
+                    x11frame::askAgainForLostSize(winId(), size());
+            });
         qApp->installNativeEventFilter(m_granted.get());
     }
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,

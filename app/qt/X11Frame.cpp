@@ -84,6 +84,22 @@ void askForFunctions(QWindow& window)
                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 }
 
+void askAgainForLostSize(quintptr window, QSize clientSize)
+{
+    xcb_connection_t* c = connection();
+    if (!c || clientSize.isEmpty())
+        return;
+    const auto id = static_cast<xcb_window_t>(window);
+    const Reply<xcb_get_geometry_reply_t> real(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!real || (real->width == clientSize.width() && real->height == clientSize.height()))
+        return;
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(clientSize.width()),
+                                  static_cast<std::uint32_t>(clientSize.height())};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(c);
+}
+
 } // namespace x11frame
 
 FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,

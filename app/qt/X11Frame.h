@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 
 #include <chrono>
@@ -28,6 +29,12 @@ bool windowManagerPromisesFrames();
 // need: moving, resizing, minimizing and maximizing, but not closing. Call it on a window not
 // yet mapped.
 void askForFunctions(QWindow& window);
+
+// xfwm4 drops a window's requests while the user holds its frame, without the answer the ICCCM
+// asks for, and Qt, which takes a size asked for as the window's until told otherwise, will not
+// ask for it again. Once the window manager has let go of the pointer and keyboard, asks once
+// more for `clientSize` if the window has another size.
+void askAgainForLostSize(quintptr window, QSize clientSize);
 
 } // namespace x11frame
 
