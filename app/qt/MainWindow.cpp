@@ -103,13 +103,18 @@ void MainWindow::start()
     winId();
     const auto asked = std::chrono::steady_clock::now();
     m_frameRequest = std::make_unique<FrameExtentsRequest>(
-        *windowHandle(), kFramePatience, [this, asked](bool answered) {
+        *windowHandle(), kFramePatience, [this, asked](std::optional<QMargins> promised) {
             const std::chrono::duration<double, std::milli> waited =
                 std::chrono::steady_clock::now() - asked;
-            qCDebug(lcWindow) << (answered ? "frame promised" : "no frame promised") << "after"
-                              << waited.count() << "ms:" << frameNow();
-            if (answered) {
-                m_form->window().frameExpected(marginsTwips());
+            qCDebug(lcWindow) << (promised ? "frame promised" : "no frame promised") << "after"
+                              << waited.count() << "ms:" << promised.value_or(QMargins())
+                              << "Qt has" << frameNow();
+            if (promised) {
+                m_framePromised = true;
+                const QMargins& m = *promised;
+                m_form->window().frameExpected({pixelsToTwips(m.left()), pixelsToTwips(m.top()),
+                                                pixelsToTwips(m.right()),
+                                                pixelsToTwips(m.bottom())});
             } else {
                 // Made again when shown, it is placed by its frame: Qt takes a place given
                 // before the window exists as the frame's, and one given after as the client
@@ -265,6 +270,17 @@ void MainWindow::applyGeometry()
         return;
     const FrameMargins& m = w.frameMargins();
     m_applying = true;
+    if (m_framePromised && !isVisible()) {
+        // Placed by its client area, in the frame promised: Qt, which has not always heard of
+        // that frame yet, would take a move of the unmapped window for its client area's.
+        setGeometry(
+            twipsToWholePixels(static_cast<double>(w.Left()) + m.left),
+            twipsToWholePixels(static_cast<double>(w.Top()) + m.top),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+        m_applying = false;
+        return;
+    }
     // Where the compositor places the window (Wayland), asking for a place would only be
     // ignored; the size is still ours to ask.
     if (m_canPlaceItself)

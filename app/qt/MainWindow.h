@@ -71,6 +71,8 @@ private:
     bool m_canPlaceItself = true;
     std::unique_ptr<GrantedGeometry> m_granted;
     std::unique_ptr<FrameExtentsRequest> m_frameRequest;
+    // The window manager said which frame it will draw, before the window was first shown.
+    bool m_framePromised = false;
     bool m_applying = false;
     bool m_ended = false;
 };

@@ -103,16 +103,16 @@ void askAgainForLostSize(quintptr window, QSize clientSize)
 } // namespace x11frame
 
 FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
-                                         std::function<void(bool)> done)
+                                         std::function<void(std::optional<QMargins>)> done)
     : m_window(window.winId()), m_done(std::move(done))
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
-    connect(&m_patience, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_patience, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     xcb_connection_t* c = connection();
     if (!c) {
         QMetaObject::invokeMethod(
-            this, [this] { finish(false); }, Qt::QueuedConnection);
+            this, [this] { finish(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
     m_extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
@@ -146,19 +146,32 @@ bool FrameExtentsRequest::nativeEventFilter(const QByteArray& eventType, void* m
     const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
     if (property->window != m_window || property->atom != m_extentsAtom)
         return false;
-    // Qt reads the new extents once it has taken the event in, after this filter.
     m_waiting = false;
+    // Read here, as the window manager wrote it: Qt reads it only for a window manager that
+    // says it writes the property, and not always in time.
+    std::optional<QMargins> promised;
+    if (xcb_connection_t* c = connection()) {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, property->window, m_extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
+            // Left, right, top, bottom.
+            const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            promised = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        }
+    }
+    // From the event loop, as a timeout is.
     QMetaObject::invokeMethod(
-        this, [this] { finish(true); }, Qt::QueuedConnection);
+        this, [this, promised] { finish(promised); }, Qt::QueuedConnection);
     return false;
 }
 
-void FrameExtentsRequest::finish(bool answered)
+void FrameExtentsRequest::finish(std::optional<QMargins> promised)
 {
     m_patience.stop();
     m_waiting = false;
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
     if (auto done = std::exchange(m_done, nullptr))
-        done(answered);
+        done(promised);
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 #include <QSize>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QWindow;
 
@@ -39,23 +41,23 @@ void askAgainForLostSize(quintptr window, QSize clientSize);
 } // namespace x11frame
 
 // Asks the window manager which frame it will put around a window not yet mapped
-// (_NET_REQUEST_FRAME_EXTENTS). `done` runs once, from the event loop: when the answer is in
-// (the window's frameMargins() then give it), or when `patience` has run out without one.
+// (_NET_REQUEST_FRAME_EXTENTS). `done` runs once, from the event loop: with the frame promised
+// when the answer is in, or with none when `patience` has run out without one.
 class FrameExtentsRequest final : public QObject, public QAbstractNativeEventFilter
 {
 public:
     FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
-                        std::function<void(bool answered)> done);
+                        std::function<void(std::optional<QMargins> promised)> done);
     ~FrameExtentsRequest() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void finish(bool answered);
+    void finish(std::optional<QMargins> promised);
 
     quintptr m_window;
     quint32 m_extentsAtom = 0;
-    std::function<void(bool)> m_done;
+    std::function<void(std::optional<QMargins>)> m_done;
     QTimer m_patience;
     bool m_waiting = false;
 };
