@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +70,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANE_APP_ID));
     qInstallMessageHandler(nullptr);
+
+    // The exercise is in French; a translation compiled in for the user's language
+    // (:/i18n/brivane_LANG.qm) is used where there is one, before any text is read.
+    QTranslator translation;
+    if (translation.load(QLocale(), QStringLiteral("brivane"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translation);
 
     QAccessible::installFactory(windowAccessibleFactory);
     QAccessible::installFactory(paneAccessibleFactory);
