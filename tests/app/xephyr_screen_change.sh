@@ -55,7 +55,7 @@ check() {
     sleep 1
     ticks=$(busy_ticks)
     [ "$ticks" -le 2 ] || fail "$what: still busy a second after ($ticks ticks in 1 s)"
-    DISPLAY=$host_display import -window root "$shots/xephyr-$manager-$(echo "$what" | tr -cs "a-z0-9" -).png" 2>/dev/null
+    DISPLAY=$host_display import -window root "$shots/xephyr-$manager-$(printf %s "$what" | tr -cs "a-z0-9" -).png" 2>/dev/null
     echo "$what: at $(outer_geometry), laid out for it, idle"
 }
 
