@@ -348,7 +348,8 @@ void MainWindow::showWindow()
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_granted = std::make_unique<GrantedGeometry>(
-            winId(), this, [this] { followGrantedGeometry(); },
+            winId(), this,
+            [this](std::optional<QSize> configured) { followGrantedGeometry(configured); },
             [this] {
                 if (m_ended)
                     return;
@@ -370,7 +371,7 @@ void MainWindow::showWindow()
 // the whole of it is painted. A frame that changed around an unchanged client area (borders
 // put back on a restored window) is news to the window model all the same. No new request
 // goes out from here.
-void MainWindow::followGrantedGeometry()
+void MainWindow::followGrantedGeometry(std::optional<QSize> configured)
 {
     QWindow* handle = windowHandle();
     if (!handle || m_ended)
@@ -387,11 +388,23 @@ void MainWindow::followGrantedGeometry()
         QCoreApplication::sendEvent(handle, &resized);
         return;
     }
-    // The size asked for stands: the window model hears it, so that a window manager that
-    // granted it and then changed the size itself (the end of a user's drag of the frame) is
-    // not taken for one that keeps a size of its own; and a frame that changed around an
-    // unchanged client area (borders put back on a restored window) is news all the same.
-    reportGeometry();
+    // A size the window manager configured or confirmed, and the one the window asked for:
+    // granted. The window model hears it, so that a window manager that granted it and then
+    // changed the size itself (the end of a user's drag of the frame) is not taken for one
+    // that keeps a size of its own. Without such an answer, the size is the one asked for,
+    // which the window manager may still refuse: only the frame is news.
+    const qreal ratio = handle->devicePixelRatio();
+    if (configured && QSize(qRound(configured->width() / ratio),
+                            qRound(configured->height() / ratio)) == size()) {
+        reportGeometry();
+        return;
+    }
+    const FrameMargins now = marginsTwips();
+    const FrameMargins& known = m_form->window().frameMargins();
+    const auto px = [](float twips) { return twipsToWholePixels(twips); };
+    if (px(now.left) != px(known.left) || px(now.top) != px(known.top) ||
+        px(now.right) != px(known.right) || px(now.bottom) != px(known.bottom))
+        reportGeometry();
 }
 
 void MainWindow::repaintWindow()

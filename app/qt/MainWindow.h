@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ControlFollower;
 class FrameExtentsRequest;
@@ -57,7 +58,7 @@ private:
 
     QMargins frameNow() const;
     void reportGeometry();
-    void followGrantedGeometry();
+    void followGrantedGeometry(std::optional<QSize> configured);
     void followPrimaryScreen();
     void buildWidgets();
     void buildStepKeys();
