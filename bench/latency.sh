@@ -58,14 +58,15 @@ for i in $(seq "$runs"); do
         fi
     done
 done
-missed=$(grep -c ' none$' "$results" || true)
+missed=$(grep -c '^brivane none$' "$results" || true)
+missed_bare=$(grep -c '^bare none$' "$results" || true)
 b=$(awk '$1 == "brivane" && $2 != "none" {print $2}' "$results" | median)
 f=$(awk '$1 == "bare" && $2 != "none" {print $2}' "$results" | median)
 b90=$(awk '$1 == "brivane" && $2 != "none" {print $2}' "$results" | p90)
 f90=$(awk '$1 == "bare" && $2 != "none" {print $2}' "$results" | p90)
 n=$(awk '$1 == "brivane"' "$results" | wc -l)
 rm -f "$results"
-awk -v b="$b" -v f="$f" -v b90="$b90" -v f90="$f90" -v n="$n" -v missed="$missed" -v screen="$screen" 'BEGIN {
-    printf "%-46s %7.2f ms  floor %6.2f ms  %5.2f x  (90th percentile %.2f ms, floor %.2f ms; %d motions each, %d unanswered)\n",
-        "pointer motion to new pixels, " screen, b / 1000, f / 1000, b / f, b90 / 1000, f90 / 1000, n, missed
+awk -v b="$b" -v f="$f" -v b90="$b90" -v f90="$f90" -v n="$n" -v missed="$missed" -v mbare="$missed_bare" -v screen="$screen" 'BEGIN {
+    printf "%-46s %7.2f ms  floor %6.2f ms  %5.2f x  (90th percentile %.2f ms, floor %.2f ms; %d motions each, unanswered: %d and %d)\n",
+        "pointer motion to new pixels, " screen, b / 1000, f / 1000, b / f, b90 / 1000, f90 / 1000, n, missed, mbare
 }'

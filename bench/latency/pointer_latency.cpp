@@ -147,19 +147,33 @@ int main(int argc, char** argv)
     const xcb_damage_damage_t damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     // Onto the window from outside it, so that it sees the pointer come even where the pointer
-    // already stood, then onto the mark.
+    // already stood, then onto the mark, and press there; until a first motion shows the point
+    // dragged (a window just shown may take a moment before it takes a press).
     // (Brivane leaves the screen's last row to the desktop: just below the window.)
     const std::pair<int, int> outside(x, origin->dst_y + geometry->height);
-    for (const auto& [px, py] : {outside, std::pair(x, y)}) {
+    auto moveTo = [&](int px, int py) {
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(px),
                             int16_t(py), 0);
         xcb_flush(c);
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        moveTo(outside.first, outside.second);
         settle(c, ext->first_event, damage);
-    }
-    if (drag)
+        moveTo(x, y);
+        settle(c, ext->first_event, damage);
+        if (!drag)
+            break;
         xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
-    xcb_flush(c);
-    settle(c, ext->first_event, damage);
+        xcb_flush(c);
+        settle(c, ext->first_event, damage);
+        moveTo(x + 2, y + 2);
+        const bool dragged = waitForDamage(c, ext->first_event, 500);
+        settle(c, ext->first_event, damage);
+        if (dragged)
+            break;
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+        xcb_flush(c);
+    }
 
     for (int i = 0; i < motions; ++i) {
         // To and fro around the start, so the point stays where it can be caught.
