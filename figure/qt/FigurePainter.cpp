@@ -41,7 +41,8 @@ FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 
 FigurePainter::FigurePainter(const Figure& figure)
     : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
-      m_names(size_t(figure.objects.size())), m_inkBoxes(size_t(figure.objects.size()))
+      m_names(size_t(figure.objects.size())), m_nameOutlines(size_t(figure.objects.size())),
+      m_inkBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -155,6 +156,7 @@ void FigurePainter::prepareNames(int pixelSize)
         m_names[i].setRawFont(m_face);
         m_names[i].setGlyphIndexes(glyphs);
         m_names[i].setPositions(positions);
+        m_nameOutlines[i].prepare(m_names[i], colourOf(object.style));
         m_inkBoxes[i] = ink;
     }
 }
@@ -291,6 +293,7 @@ void FigurePainter::paintLines(QPainter& painter, int worker)
 void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry)
 {
     const QRectF view(QPointF(), m_viewSize);
+    const bool outlines = NameOutlines::drawnAsOutlines(painter, m_preparedPixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < m_figure.objects.size(); ++i) {
@@ -324,6 +327,10 @@ void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry
             box.moveTo(std::clamp(box.left(), 0.0, view.width() - box.width()),
                        std::clamp(box.top(), 0.0, view.height() - box.height()));
         const QPointF baseline = box.center() - ink.center();
+        if (outlines) {
+            m_nameOutlines[size_t(i)].draw(painter, baseline);
+            continue;
+        }
         painter.setPen(colourOf(object.style));
         painter.drawGlyphRun(baseline, m_names[size_t(i)]);
     }

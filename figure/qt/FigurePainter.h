@@ -7,6 +7,7 @@
 #include "figure/LineSchedule.h"
 #include "figure/NamePlacement.h"
 #include "figure/ViewMapping.h"
+#include "figure/qt/NameOutlines.h"
 
 #include <QBrush>
 #include <QColor>
@@ -116,6 +117,7 @@ private:
     std::vector<StrokeStyle> m_strokeStyles;
     QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;
-    std::vector<QGlyphRun> m_names; // each name's glyphs, from its baseline origin
-    std::vector<QRectF> m_inkBoxes; // each name's ink, relative to its baseline origin
+    std::vector<QGlyphRun> m_names;           // each name's glyphs, from its baseline origin
+    std::vector<NameOutlines> m_nameOutlines; // the same as outlines, for a whiteboard's sizes
+    std::vector<QRectF> m_inkBoxes;           // each name's ink, relative to its baseline origin
 };
