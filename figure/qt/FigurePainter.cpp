@@ -271,7 +271,7 @@ void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visibl
 
 void FigurePainter::planLines(int workers)
 {
-    m_schedule.plan(workers, 0, m_viewSize.height());
+    m_schedule.plan(std::min(workers, kMostLineThreads), 0, m_viewSize.height());
 }
 
 void FigurePainter::paintLines(QPainter& painter, int worker)

@@ -64,6 +64,9 @@ public:
     // One thread draws all the lines, `worker` -1; or each its own, after planLines() for a
     // view of at least one device pixel per pixel.
     void planLines(int workers);
+    // The more threads share the lines, the more often strokes meet where one thread's part
+    // ends and another's begins, and wait: six took least time at 4K on fifteen cores.
+    static constexpr int kMostLineThreads = 6;
     void paintLines(QPainter& painter, int worker = -1);
     void paintNames(QPainter& painter, const FigureGeometry& geometry);
     void setBands(int bands);

@@ -87,7 +87,9 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
 void FigureView::setBandPool(BandPool* pool)
 {
     m_rows = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows) : nullptr;
-    m_whole = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Whole) : nullptr;
+    m_whole = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Whole, 1 << 18,
+                                                  FigurePainter::kMostLineThreads)
+                   : nullptr;
     if (m_model && pool)
         m_model->painter.setBands(pool->threads());
 }

@@ -18,10 +18,11 @@ bool whole(qreal v)
 
 } // namespace
 
-PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels)
-    : m_pool(pool), m_split(split), m_leastPixels(std::max(leastPixels, 1))
+PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels, int mostParts)
+    : m_pool(pool), m_split(split), m_leastPixels(std::max(leastPixels, 1)),
+      m_most(mostParts > 0 ? std::min(mostParts, pool.threads()) : pool.threads())
 {
-    m_bands.resize(size_t(pool.threads()));
+    m_bands.resize(size_t(m_most));
     for (Band& band : m_bands)
         band.painter = std::make_unique<QPainter>();
 }
@@ -104,11 +105,10 @@ bool PaintBands::prepare(QPainter& painter, const QRect& area)
     // every band, and the rows are those of the area.
     const QRect rows = allowed & device.mapRect(QRectF(area)).toAlignedRect();
     const qsizetype pixels = qsizetype(rows.width()) * rows.height();
-    const int count =
-        m_split == Split::Whole
-            ? m_pool.threads()
-            : int(std::min({qsizetype(m_pool.threads()), qsizetype(rows.height() / kLeastRows),
-                            pixels / m_leastPixels}));
+    const int count = m_split == Split::Whole
+                          ? m_most
+                          : int(std::min({qsizetype(m_most), qsizetype(rows.height() / kLeastRows),
+                                          pixels / m_leastPixels}));
     if (count < 2)
         return false;
 

@@ -29,7 +29,9 @@ public:
 
     // A band must also have `leastPixels`, to pay for waking a thread: on a loaded machine
     // that costs as much as filling a million pixels.
-    explicit PaintBands(BandPool& pool, Split split = Split::Rows, int leastPixels = 1 << 18);
+    // At most `mostParts` threads take part (all the pool's if 0).
+    explicit PaintBands(BandPool& pool, Split split = Split::Rows, int leastPixels = 1 << 18,
+                        int mostParts = 0);
     ~PaintBands();
     PaintBands(const PaintBands&) = delete;
     PaintBands& operator=(const PaintBands&) = delete;
@@ -67,7 +69,7 @@ public:
 
     // How many bands the last paint() used (1 when it refused).
     int lastCount() const { return m_count; }
-    int mostBands() const { return m_pool.threads(); }
+    int mostBands() const { return m_most; }
 
     // Rows a band must have to pay for painting every shape of the picture again.
     static constexpr int kLeastRows = 64;
@@ -86,6 +88,7 @@ private:
     BandPool& m_pool;
     Split m_split;
     int m_leastPixels;
+    int m_most;
     std::vector<Band> m_bands;
     int m_count = 1;
     // What the bands were last made for: they are made again only when it changes.
