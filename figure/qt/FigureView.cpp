@@ -131,8 +131,10 @@ void FigureView::paintEvent(QPaintEvent*)
         m_rows && painter.deviceTransform().m11() >= 1 && m_rows->paint(painter, rect(), fills);
     if (banded) {
         figure.planLines(m_whole->mostBands());
-        m_whole->paint(painter, rect(), lines);
+        const bool shared = m_whole->paint(painter, rect(), lines);
         painter.translate(shown.topLeft());
+        if (!shared)
+            figure.paintLines(painter);
     } else {
         painter.fillRect(rect(), back);
         painter.translate(shown.topLeft());
