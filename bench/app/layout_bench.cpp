@@ -4,6 +4,8 @@
 // How long a layout pass takes on a 3840 x 2160 screen, with both text panes painted again
 // (straight into the window's backing store, their back colour in bands on the window's
 // threads), against filling an image of the window's size once, interleaved in the same run.
+// The panes are painted as on a resize of the window: once, by the window's own repaint of
+// what the pass made dirty.
 
 #include "app/qt/MainWindow.h"
 #include "support/OffscreenScreen.h"
@@ -11,10 +13,28 @@
 #include "FillFloor.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace
+{
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -33,18 +53,22 @@ int main(int argc, char* argv[])
     constexpr int kRuns = 100;
     const FloorComparison pass = compareWithFill(
         floor, [&] { window.form().Form_Resize(); }, kRuns);
+    QCoreApplication::sendPostedEvents();
+    // As on a resize of the window: the pass, then the window paints what it made dirty.
+    PaintCounter counter;
+    hypo->installEventFilter(&counter);
+    donc->installEventFilter(&counter);
     const FloorComparison painted = compareWithFill(
         floor,
         [&] {
             window.form().Form_Resize();
             QCoreApplication::sendPostedEvents();
-            hypo->repaint();
-            donc->repaint();
         },
         kRuns);
     std::printf("window %d x %d pixels (%.0f x %.0f twips)\n", window.width(), window.height(),
                 window.form().window().Width(), window.form().window().Height());
     printComparison(QStringLiteral("layout pass, texts drawn into both panes"), pass);
     printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
+    std::printf("    paints of the two panes per pass: %.2f\n", counter.paints / double(kRuns));
     return 0;
 }
