@@ -433,7 +433,12 @@ void MainWindow::reportGeometry()
     if (m_applying)
         return;
     qCDebug(lcWindow) << "reported" << geometry() << frameNow();
+    ++m_reporting;
     m_form->window().systemGeometryChanged(frameTwips(), marginsTwips());
+    // The pass is over: the figure takes its place before the window paints, which on a
+    // resize comes first (an expose), rather than being painted at its old place and again.
+    if (--m_reporting == 0)
+        m_figureFollower->followNow();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -78,5 +78,6 @@ private:
     // The window manager said which frame it will draw, before the window was first shown.
     bool m_framePromised = false;
     bool m_applying = false;
+    int m_reporting = 0; // layout passes a report of the window's geometry is running
     bool m_ended = false;
 };

@@ -29,6 +29,50 @@ protected:
     }
 };
 
+// Where a widget stood each time it was painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget& widget) : m_widget(widget) { widget.installEventFilter(this); }
+    QList<QRect> paintedAt;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paintedAt.append(m_widget.geometry());
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
+// Repaints a window as soon as it has handled its resize, as the expose that comes with a
+// resize under X11 does, before any queued call.
+class ExposeAfterResize : public QObject
+{
+public:
+    explicit ExposeAfterResize(QWidget& window) : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        watched->removeEventFilter(this);
+        static_cast<QObject*>(watched)->event(event);
+        m_window.repaint();
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 using Action = std::function<void(MainWindow&)>;
 
 } // namespace
@@ -68,6 +112,22 @@ private slots:
         QVERIFY2(counter.moves <= most, qPrintable(QString::number(counter.moves)));
         QVERIFY2(counter.resizes <= most, qPrintable(QString::number(counter.resizes)));
         QCOMPARE(figure.geometry(), pixelRect(w.form().Figure));
+    }
+
+    // Under X11 the window paints on the expose that follows the window manager's resize, before
+    // any queued call: the figure is there by then, painted once at its new place.
+    void paintedOnceAtItsPlaceAfterAResize()
+    {
+        MainWindow w;
+        w.form().Form_Load();
+        QCoreApplication::processEvents();
+        QWidget& figure = w.figureView();
+        PaintWatch watch(figure);
+        ExposeAfterResize expose(w);
+        w.resize(1200, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), QSize(1200, 800));
+        QCOMPARE(watch.paintedAt, QList<QRect>{pixelRect(w.form().Figure)});
     }
 };
 
