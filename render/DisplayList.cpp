@@ -57,23 +57,26 @@ void DisplayList::arc(float cx, float cy, float radius, float start, float end, 
     ++m_revision;
 }
 
+void replayOp(const DrawOp& op, Canvas& target)
+{
+    switch (op.kind) {
+    case DrawOp::Kind::Clear:
+        target.clear(op.colour, op.x2, op.y2);
+        break;
+    case DrawOp::Kind::Text:
+        target.text(op.x1, op.y1, op.text, op.font, op.colour);
+        break;
+    case DrawOp::Kind::Line:
+        target.line(op.x1, op.y1, op.x2, op.y2, op.colour, op.widthPx);
+        break;
+    case DrawOp::Kind::Arc:
+        target.arc(op.x1, op.y1, op.radius, op.start, op.end, op.colour, op.widthPx);
+        break;
+    }
+}
+
 void DisplayList::replay(Canvas& target, std::size_t first) const
 {
-    for (std::size_t i = first; i < m_ops.size(); ++i) {
-        const DrawOp& op = m_ops[i];
-        switch (op.kind) {
-        case DrawOp::Kind::Clear:
-            target.clear(op.colour, op.x2, op.y2);
-            break;
-        case DrawOp::Kind::Text:
-            target.text(op.x1, op.y1, op.text, op.font, op.colour);
-            break;
-        case DrawOp::Kind::Line:
-            target.line(op.x1, op.y1, op.x2, op.y2, op.colour, op.widthPx);
-            break;
-        case DrawOp::Kind::Arc:
-            target.arc(op.x1, op.y1, op.radius, op.start, op.end, op.colour, op.widthPx);
-            break;
-        }
-    }
+    for (std::size_t i = first; i < m_ops.size(); ++i)
+        replayOp(m_ops[i], target);
 }

@@ -21,6 +21,9 @@ struct DrawOp {
     int widthPx = 1;
 };
 
+// Draws one operation onto `target`.
+void replayOp(const DrawOp& op, Canvas& target);
+
 // The persistent image of a pane: everything drawn since the last clear, in order. The window
 // replays it at the screen's own resolution, and tests read it to see what was drawn where.
 class DisplayList final : public Canvas

@@ -6,6 +6,7 @@
 #include "app/Window.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
+#include "render/qt/ThreadFaces.h"
 
 #include <QWidget>
 
@@ -69,6 +70,7 @@ private:
     // The threads that paint the figure and the panes in bands; the widgets go before it.
     BandPool m_bands;
     FaceLibrary m_faces;
+    ThreadFaces m_threadFaces{m_bands, m_faces}; // the panes' text on those threads
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;

@@ -26,7 +26,9 @@ public:
 
     int threads() const { return int(m_workers.size()) + 1; }
 
-    // Calls part(i) for each i below `parts` (at most threads()), each on its own thread.
+    // Calls part(i) for each i below `parts` (at most threads()), each on its own thread: part
+    // 0 on the calling one, part i on the same worker in every run, so that what a part keeps
+    // of its own (its faces) stays on one thread.
     template <typename Part> void run(int parts, Part& part)
     {
         runJob(

@@ -25,6 +25,8 @@ PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels, int mostPar
     m_bands.resize(size_t(m_most));
     for (Band& band : m_bands)
         band.painter = std::make_unique<QPainter>();
+    m_edges.reserve(size_t(m_most) + 1);
+    m_edgesMade.reserve(size_t(m_most) + 1);
 }
 
 PaintBands::~PaintBands() = default;
@@ -90,7 +92,7 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     return &kept;
 }
 
-bool PaintBands::prepare(QPainter& painter, const QRect& area)
+bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts)
 {
     m_count = 1;
     QRect allowed;
@@ -105,23 +107,40 @@ bool PaintBands::prepare(QPainter& painter, const QRect& area)
     // every band, and the rows are those of the area.
     const QRect rows = allowed & device.mapRect(QRectF(area)).toAlignedRect();
     const qsizetype pixels = qsizetype(rows.width()) * rows.height();
-    const int count = m_split == Split::Whole
-                          ? m_most
-                          : int(std::min({qsizetype(m_most), qsizetype(rows.height() / kLeastRows),
-                                          pixels / m_leastPixels}));
+    // Rows outside the area are the painter's too, where it has no clip: the first band
+    // starts at the top of what it may paint, the last ends at its bottom.
+    m_edges.clear();
+    m_edges.push_back(allowed.top());
+    if (m_split == Split::Whole) {
+        for (int i = 1; i < m_most; ++i)
+            m_edges.push_back(allowed.top());
+    } else if (!cuts.empty()) {
+        for (qreal cut : cuts) {
+            const int row = int(std::floor(device.m22() * cut + device.dy()));
+            if (int(m_edges.size()) < m_most && row > m_edges.back() && row < rows.bottom())
+                m_edges.push_back(row);
+        }
+    } else {
+        const int count = int(std::min(
+            {qsizetype(m_most), qsizetype(rows.height() / kLeastRows), pixels / m_leastPixels}));
+        for (int i = 1; i < count; ++i)
+            m_edges.push_back(rows.top() + rows.height() * i / count);
+    }
+    m_edges.push_back(allowed.bottom() + 1);
+    const int count = int(m_edges.size()) - 1;
     if (count < 2)
         return false;
 
     // The image's own memory, which a QImage made over it shares rather than copies.
     const uchar* bits = image->constBits();
     if (bits != m_bits || image->bytesPerLine() != m_bytesPerLine || image->format() != m_format ||
-        allowed != m_deviceArea || device != m_transform || count != m_bandsMade) {
+        allowed != m_deviceArea || device != m_transform || m_edges != m_edgesMade) {
         m_bits = bits;
         m_bytesPerLine = image->bytesPerLine();
         m_format = image->format();
         m_deviceArea = allowed;
         m_transform = device;
-        m_bandsMade = count;
+        m_edgesMade = m_edges;
         // Never bits(): a detach would give the bands a copy, not what the painter paints.
         auto* data = const_cast<uchar*>(bits);
         for (int i = 0; i < count; ++i) {
@@ -135,11 +154,8 @@ bool PaintBands::prepare(QPainter& painter, const QRect& area)
                 band.clip = clipped ? allowed : QRect();
                 continue;
             }
-            // Rows outside the area are the painter's too, where it has no clip.
-            const int top = i == 0 ? allowed.top() : rows.top() + rows.height() * i / count;
-            const int bottom = i == count - 1 ? allowed.bottom() + 1
-                                              : rows.top() + rows.height() * (i + 1) / count;
-            const QRect part(allowed.left(), top, allowed.width(), bottom - top);
+            const QRect part(allowed.left(), m_edges[size_t(i)], allowed.width(),
+                             m_edges[size_t(i) + 1] - m_edges[size_t(i)]);
             band.image =
                 QImage(data + qsizetype(part.top()) * m_bytesPerLine + qsizetype(part.left()) * 4,
                        part.width(), part.height(), m_bytesPerLine, m_format);

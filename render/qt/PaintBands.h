@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 // Splits what one painter paints into horizontal bands that a BandPool paints at once, straight
@@ -44,7 +45,15 @@ public:
     // Then `painter` paints it all as before.
     template <typename Band> bool paint(QPainter& painter, const QRect& area, Band& band)
     {
-        if (!prepare(painter, area))
+        return paint(painter, area, band, std::span<const qreal>());
+    }
+    // The same with the bands cut where the caller says, at rows `cuts` (ascending, in
+    // `painter`'s logical coordinates; a cut at a fraction of a device pixel falls to the row it
+    // lies in), rather than into equal shares: one band more than cuts, at most mostBands().
+    template <typename Band>
+    bool paint(QPainter& painter, const QRect& area, Band& band, std::span<const qreal> cuts)
+    {
+        if (!prepare(painter, area, cuts))
             return false;
         const QPainter::RenderHints hints = painter.renderHints();
         auto job = [&](int i) {
@@ -82,7 +91,7 @@ private:
         std::unique_ptr<QPainter> painter; // kept, so a frame only begins and ends it
     };
 
-    bool prepare(QPainter& painter, const QRect& area);
+    bool prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts);
     QPainter& begin(int band, QPainter::RenderHints hints);
 
     BandPool& m_pool;
@@ -97,5 +106,6 @@ private:
     QTransform m_transform;
     qsizetype m_bytesPerLine = 0;
     QImage::Format m_format = QImage::Format_Invalid;
-    int m_bandsMade = 0;
+    std::vector<int> m_edges; // each band's first device row, and the last band's end
+    std::vector<int> m_edgesMade;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/PaneWidget.h"
 
+#include "render/BandCuts.h"
 #include "render/PictureBox.h"
 #include "render/Twips.h"
 #include "render/qt/ControlGeometry.h"
@@ -10,17 +11,35 @@
 #include "render/qt/PaintBands.h"
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
+#include "render/qt/ThreadFaces.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, BandPool* pool)
-    : QWidget(parent), m_pane(pane), m_faces(faces),
-      m_bands(pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows, 1 << 21)
-                   : nullptr)
+#include <algorithm>
+
+namespace
 {
+
+// A pane's time is its text, glyph by glyph: a band pays for waking a thread from this many
+// device pixels (a quarter of a 4K screen's construction pane) on, and is a line high at least.
+constexpr qsizetype kPixelsPerBand = 1 << 17;
+constexpr double kLeastBandPixels = 24;
+// Each thread that draws text keeps faces and images of glyphs of its own: a few are enough.
+constexpr int kMostTextThreads = 4;
+
+} // namespace
+
+PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, ThreadFaces* threads)
+    : QWidget(parent), m_pane(pane), m_faces(faces), m_threads(threads),
+      m_bands(threads ? std::make_unique<PaintBands>(threads->pool(), PaintBands::Split::Rows,
+                                                     1 << 21, kMostTextThreads)
+                      : nullptr)
+{
+    m_cuts.reserve(kMostTextThreads);
+    m_cutPixels.reserve(kMostTextThreads);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
     m_pane.setObserver(this);
@@ -127,6 +146,55 @@ QPixmap PaneWidget::drawPicture()
     return picture;
 }
 
+int PaneWidget::lastBands() const
+{
+    return m_bands ? m_bands->lastCount() : 1;
+}
+
+void PaneWidget::fillBack(QPainter& painter, const DrawOp* clear)
+{
+    if (!clear) {
+        painter.fillRect(rect(), toQColor(m_pane.BackColor()));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, twipsToPixels(clear->x2), twipsToPixels(clear->y2)),
+                     toQColor(clear->colour));
+}
+
+// A large pane in bands of rows, each band's back colour and text on a thread of its own, cut
+// between lines of text where no stroke passes (render/BandCuts).
+bool PaneWidget::paintInBands(QPainter& painter, const DrawOp* clear)
+{
+    if (!m_bands || m_pane.BorderStyle() != 0)
+        return false;
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const qsizetype pixels = qsizetype(width() * dpr) * qsizetype(height() * dpr);
+    const int bands = int(std::min(qsizetype(m_bands->mostBands()), pixels / kPixelsPerBand));
+    if (bands < 2)
+        return false;
+    const std::vector<DrawOp>& ops = m_pane.image().ops();
+    bandcuts::cut(ops, pixelsToTwips(height()), bands, pixelsToTwips(kLeastBandPixels), m_cuts);
+    if (m_cuts.empty())
+        return false;
+    m_cutPixels.clear();
+    for (float cut : m_cuts)
+        m_cutPixels.push_back(twipsToPixels(cut));
+    const std::size_t first = clear ? 1 : 0;
+    auto band = [&](QPainter& bandPainter, int part) {
+        fillBack(bandPainter, clear);
+        bandPainter.setRenderHint(QPainter::Antialiasing);
+        bandPainter.setRenderHint(QPainter::TextAntialiasing);
+        // The band's own rows, a pixel wider, in the pane's twips: what it must draw.
+        const QRect pixels = static_cast<const QImage*>(bandPainter.device())->rect();
+        const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(QRectF(pixels));
+        PainterCanvas canvas(bandPainter, m_threads->forPart(part));
+        bandcuts::replayRows(ops, first, pixelsToTwips(rows.top() - 1),
+                             pixelsToTwips(rows.bottom() + 1), canvas);
+    };
+    return m_bands->paint(painter, rect(), band, m_cutPixels);
+}
+
 void PaneWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -140,18 +208,10 @@ void PaneWidget::paintEvent(QPaintEvent*)
         // The first clear of the whole pane, or the back colour under a list that has none.
         const DrawOp* clear =
             clearsItself(own->devicePixelRatio()) ? &m_pane.image().ops().front() : nullptr;
-        auto fill = [&](QPainter& band, int) {
-            if (!clear) {
-                band.fillRect(rect(), toQColor(m_pane.BackColor()));
-                return;
-            }
-            band.setRenderHint(QPainter::Antialiasing);
-            band.fillRect(QRectF(0, 0, twipsToPixels(clear->x2), twipsToPixels(clear->y2)),
-                          toQColor(clear->colour));
-        };
-        if (!m_bands || !m_bands->paint(inPlace, rect(), fill))
-            fill(inPlace, 0);
-        drawList(inPlace, clear ? 1 : 0);
+        if (!paintInBands(inPlace, clear)) {
+            fillBack(inPlace, clear);
+            drawList(inPlace, clear ? 1 : 0);
+        }
     }
     if (m_keyboardFocus && hasFocus())
         paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));

@@ -10,11 +10,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
-class BandPool;
 class FaceLibrary;
 class PaintBands;
 class PictureBox;
+class QPainter;
+class ThreadFaces;
+struct DrawOp;
 
 // Shows a picture box: its persistent image, drawn at the screen's own pixel density on every
 // paint. A click is reported as clicked().
@@ -22,8 +25,9 @@ class PaneWidget final : public QWidget, private ControlObserver
 {
     Q_OBJECT
 public:
-    // With a pool, the pane's back colour is painted in bands on its threads.
-    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, BandPool* pool = nullptr);
+    // With threads, a large pane is painted in bands of rows on them, its text included.
+    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent,
+               ThreadFaces* threads = nullptr);
     ~PaneWidget() override;
 
     const PictureBox& pane() const { return m_pane; }
@@ -38,6 +42,8 @@ public:
     // A pane that acts as a button: it takes Space and Enter as a click.
     void setClickable(bool on) { m_clickable = on; }
     bool isClickable() const { return m_clickable; }
+    // How many bands the last paint used (1 for one pass).
+    int lastBands() const;
 
 signals:
     void clicked();
@@ -56,6 +62,8 @@ private:
     void focusRequested() override;
     bool clearsItself(qreal dpr) const;
     void drawList(QPainter& painter, std::size_t first);
+    bool paintInBands(QPainter& painter, const DrawOp* clear);
+    void fillBack(QPainter& painter, const DrawOp* clear);
     QPixmap drawPicture();
     // Gives assistive technology the text the image now holds.
     void describeImage();
@@ -63,7 +71,10 @@ private:
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
+    ThreadFaces* m_threads;
     std::unique_ptr<PaintBands> m_bands;
+    std::vector<float> m_cuts; // where the last paint cut the pane into bands, in twips
+    std::vector<qreal> m_cutPixels;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;

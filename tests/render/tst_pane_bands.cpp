@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A pane drawn straight into the window's image, its back colour in bands on several threads,
-// holds the pixels it held when it was drawn into a pixmap of its own and copied there.
+// A pane drawn straight into the window's image, in bands of rows on several threads, its text
+// included, holds the pixels it held when it was drawn into a pixmap of its own and copied there.
 
 #include "render/PictureBox.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/PaneWidget.h"
+#include "render/qt/ThreadFaces.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,24 +19,40 @@ namespace
 {
 
 // A pane of a whiteboard's size with what the texts put in one: words in two faces and
-// sizes, a sign in strokes, an arc.
-void write(PictureBox& pane)
+// sizes, signs in strokes over a word (a hat, an arc), as the markup draws them.
+void writeLines(PictureBox& pane)
 {
-    pane.setAutoRedraw(true);
-    pane.Cls();
     pane.setFontName(QStringLiteral("Comic Sans MS"));
     for (int line = 0; line < 9; ++line) {
         pane.setFontSize(line % 2 ? 24.0f : 30.5f);
-        pane.Print(
-            QStringLiteral("On construit les images de ce quadrilatère, ligne %1 ;").arg(line));
+        pane.Print(QStringLiteral("Écrit À construire : les images de ce quadrilatère, ligne %1 ;")
+                       .arg(line));
+        if (line == 3 || line == 6) {
+            // A hat and an arc over the words just printed, inside the line.
+            const float y = pane.CurrentY();
+            pane.LineStep(3000, y - 100, 600, 200, RGB(0, 0, 128));
+            pane.LineStep(3600, y + 100, 600, -200, RGB(0, 0, 128));
+            pane.Circle(9000, y + 250, 700, RGB(255, 0, 0), 0.5235f, 2.618f);
+        }
         pane.Print();
     }
     pane.setFontName(QStringLiteral("Arial"));
-    pane.Print(QStringLiteral("AB = CD"));
+    pane.Print(QStringLiteral("ÉÀ AB = CD"));
+}
+
+using Writer = void (*)(PictureBox&);
+
+void signsInTheirLines(PictureBox& pane)
+{
+    writeLines(pane);
+}
+
+// No row between lines of text is free of strokes: there is nowhere to cut.
+void aStrokeAcrossEveryLine(PictureBox& pane)
+{
+    writeLines(pane);
     pane.setDrawWidth(3);
-    pane.Line(1500, 300, 9000, 4100);
-    pane.Circle(20000, 5000, 1800, RGB(255, 0, 0), 0.5235f, 2.618f);
-    pane.setAutoRedraw(false);
+    pane.Line(1500, 300, 9000, 9500);
 }
 
 QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at)
@@ -48,6 +65,8 @@ QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Writer)
+
 class TestPaneBands : public QObject
 {
     Q_OBJECT
@@ -56,24 +75,34 @@ private slots:
     void sameAsItsOwnPixmap_data()
     {
         QTest::addColumn<QPoint>("at");
-        QTest::newRow("at the image's corner") << QPoint(0, 0);
-        QTest::newRow("at an odd place") << QPoint(17, 5);
+        QTest::addColumn<Writer>("write");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("at the image's corner") << QPoint(0, 0) << &signsInTheirLines << 4;
+        QTest::newRow("at an odd place") << QPoint(17, 5) << &signsInTheirLines << 4;
+        QTest::newRow("a stroke across every line, in one pass")
+            << QPoint(17, 5) << &aStrokeAcrossEveryLine << 1;
     }
 
     void sameAsItsOwnPixmap()
     {
         QFETCH(QPoint, at);
+        QFETCH(Writer, write);
+        QFETCH(int, bands);
         FaceLibrary faces;
         // 3000 x 700 pixels, about the construction pane of a 4K window.
         PictureBox pane(QStringLiteral("PictHypo"), 0, 0, 45000, 10500, 1, faces);
         pane.setBackColor(RGB(255, 251, 240));
+        pane.setAutoRedraw(true);
+        pane.Cls();
         write(pane);
+        pane.setAutoRedraw(false);
         BandPool pool(4);
-        PaneWidget banded(pane, faces, nullptr, &pool);
+        ThreadFaces threads(pool, faces);
+        PaneWidget banded(pane, faces, nullptr, &threads);
         const QSize size = banded.size();
-        QVERIFY(size.height() >= 4 * 64);
         const QImage::Format screen = QPixmap(1, 1).toImage().format();
         const QImage inBands = drawn(banded, size, screen, at);
+        QCOMPARE(banded.lastBands(), bands);
         // An image of another format than the pixmap's takes the pixmap's path.
         const QImage::Format other = screen == QImage::Format_RGB32
                                          ? QImage::Format_ARGB32_Premultiplied

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "render/DisplayList.h"
+
+#include <cstddef>
+#include <vector>
+
+// Where a pane's picture may be cut into bands of rows that threads paint apart, each drawing
+// only the operations that reach its rows. Text may be cut anywhere, as Qt copies each glyph's
+// pixels from an image of it; a stroke may not, as Qt cuts a wide line at the edge of what it
+// may paint before rasterising it, and the cut moves its antialiased pixels. So a picture is
+// cut at the top of a line of text, where no stroke passes. Twips, from the pane's top.
+namespace bandcuts
+{
+
+struct Rows {
+    float top = 0;
+    float bottom = 0;
+};
+
+// The rows `op` may paint, with room to spare: a stroke's width and antialiased edge, a text's
+// ink above and below its line (accents, descenders); a clear, all of them.
+Rows rowsOf(const DrawOp& op);
+
+// Cuts for at most `bands` bands of a picture `height` high, near equal shares, each band at
+// least `least` high, into `cuts` (ascending); none where the picture cannot be cut so.
+void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
+         std::vector<float>& cuts);
+
+// Draws the operations from `first` on that reach the rows from `top` to `bottom`.
+void replayRows(const std::vector<DrawOp>& ops, std::size_t first, float top, float bottom,
+                Canvas& target);
+
+} // namespace bandcuts
