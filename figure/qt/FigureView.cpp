@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
@@ -94,9 +95,15 @@ void FigureView::setBandPool(BandPool* pool)
         m_model->painter.setBands(pool->threads());
 }
 
+void FigureView::setPaintPath(PaintPath path)
+{
+    m_path = path;
+    m_choice.restart();
+}
+
 int FigureView::lastBands() const
 {
-    return m_rows ? m_rows->lastCount() : 1;
+    return m_rows && m_lastPath != PaintPath::OnePass ? m_rows->lastCount() : 1;
 }
 
 void FigureView::paintEvent(QPaintEvent*)
@@ -115,8 +122,8 @@ void FigureView::paintEvent(QPaintEvent*)
     FigurePainter& figure = m_model->painter;
     figure.prepare(shown.size(), m_model->geometry, map);
     // The back colour and the fills, most of a frame, in bands of rows at once, then the lines
-    // shared out among threads by what they touch, where that gives the same pixels; the names
-    // and the keyboard's marks over them, on this thread.
+    // shared out among threads by what they touch or drawn here, where that gives the same
+    // pixels; the names and the keyboard's marks over them, on this thread.
     auto fills = [&](QPainter& band, int index) {
         band.fillRect(rect(), back);
         band.translate(shown.topLeft());
@@ -127,11 +134,24 @@ void FigureView::paintEvent(QPaintEvent*)
         part.translate(shown.topLeft());
         figure.paintLines(part, worker);
     };
-    const bool banded =
-        m_rows && painter.deviceTransform().m11() >= 1 && m_rows->paint(painter, rect(), fills);
+    // Each way gives the same pixels; which is quickest depends on the machine and its load.
+    const QSize devicePixels = size() * painter.device()->devicePixelRatioF();
+    if (m_path == PaintPath::Fastest && devicePixels != m_timedSize) {
+        m_choice.restart();
+        m_timedSize = devicePixels;
+    }
+    const int way = m_path == PaintPath::Fastest ? m_choice.next() : int(m_path) - 1;
+    const auto path = PaintPath(way + 1);
+    const auto start = std::chrono::steady_clock::now();
+    const bool banded = path != PaintPath::OnePass && m_rows &&
+                        painter.deviceTransform().m11() >= 1 &&
+                        m_rows->paint(painter, rect(), fills);
+    bool shared = false;
     if (banded) {
-        figure.planLines(m_whole->mostBands());
-        const bool shared = m_whole->paint(painter, rect(), lines);
+        if (path == PaintPath::SharedLines) {
+            figure.planLines(m_whole->mostBands());
+            shared = m_whole->paint(painter, rect(), lines);
+        }
         painter.translate(shown.topLeft());
         if (!shared)
             figure.paintLines(painter);
@@ -149,6 +169,14 @@ void FigureView::paintEvent(QPaintEvent*)
     }
     if (hasFocus() && m_keyboardFocus)
         paintFocusMark(painter, shown.size(), QColor(60, 60, 60));
+    m_lastPath = shared   ? PaintPath::SharedLines
+                 : banded ? PaintPath::LinesHere
+                          : PaintPath::OnePass;
+    // Only a frame painted the way it was asked for tells how long that way takes.
+    if (m_path == PaintPath::Fastest && m_lastPath == path)
+        m_choice.took(
+            way, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
 }
 
 void FigureView::paintError(QPainter& painter)

@@ -4,6 +4,7 @@
 
 #include "figure/FigureViewSettings.h"
 #include "figure/ParseError.h"
+#include "figure/PathChoice.h"
 #include "figure/ViewMapping.h"
 
 #include <QPointF>
@@ -60,6 +61,12 @@ public:
     void setBandPool(BandPool* pool);
     // How many bands the last frame was painted in (1: in one pass).
     int lastBands() const;
+    // The ways of painting a frame with a pool, all to the same pixels: the back colour and
+    // fills in bands of rows and the lines shared out among threads, or drawn on this thread
+    // after the bands; or all in one pass. Fastest (the default) times them as they go.
+    enum class PaintPath { Fastest, SharedLines, LinesHere, OnePass };
+    void setPaintPath(PaintPath path);
+    PaintPath lastPath() const { return m_lastPath; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,5 +102,9 @@ private:
     std::unique_ptr<Model> m_model;
     std::unique_ptr<PaintBands> m_rows;  // the back colour and the fills
     std::unique_ptr<PaintBands> m_whole; // the lines
-    bool m_keyboardFocus = false;        // the focus frame shows
+    PaintPath m_path = PaintPath::Fastest;
+    PaintPath m_lastPath = PaintPath::OnePass;
+    PathChoice m_choice{3};
+    QSize m_timedSize;            // in device pixels, of the frames m_choice has timed
+    bool m_keyboardFocus = false; // the focus frame shows
 };

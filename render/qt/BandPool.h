@@ -4,15 +4,18 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
 // A few threads, started once with the window, that paint the parts of one picture at a time.
-// run() gives part 0 to the calling thread and one part to each worker, and returns when
-// every part is painted: the user-interface thread waits, so nothing else runs meanwhile, and
-// no event is ever handled on a worker. A frame allocates nothing and takes no lock: one
-// counter wakes the workers, another tells the caller they are done (std::barrier took ten
-// times as long here to wake fifteen threads).
+// run() gives part 0 to the calling thread and one part to each of as many workers as it
+// needs, and returns when every part is painted: the user-interface thread waits, so nothing
+// else runs meanwhile, and no event is ever handled on a worker. A frame allocates nothing and
+// takes no lock: a counter of its own wakes each worker that has a part, and only those (a
+// round waits for its slowest thread to wake, and on a loaded machine one in fifteen takes
+// milliseconds); another counter tells the caller they are done (std::barrier took ten times
+// as long here to wake fifteen threads).
 class BandPool
 {
 public:
@@ -40,12 +43,16 @@ private:
     void runJob(int parts, Job job, void* context);
     void work(int part);
 
-    // Written before m_round moves on, read by the workers after they see it move.
+    // Written before a worker's round moves on, read by it after it sees it move; none is
+    // written again before every worker woken has told it is done.
     Job m_job = nullptr;
     void* m_context = nullptr;
-    int m_parts = 0;
     bool m_stopping = false;
-    std::atomic<std::uint32_t> m_round{0};
+    // Each worker's own round, on a cache line of its own, so that waking one disturbs no other.
+    struct alignas(64) Round {
+        std::atomic<std::uint32_t> count{0};
+    };
+    std::unique_ptr<Round[]> m_rounds;
     std::atomic<int> m_busy{0}; // workers not yet done with this round
     std::vector<std::jthread> m_workers;
 };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
 namespace
@@ -24,12 +25,14 @@ struct BandedFrame {
     QImage::Format format = QImage::Format_RGB32; // the backing store's on X11
 };
 
-// The view drawn into an image as into a window's backing store, by the bands of `pool` or,
-// without one, in one pass; `bands` says how many it used.
-QImage drawn(const BandedFrame& frame, BandPool* pool, int& bands)
+// The view drawn into an image as into a window's backing store, by the bands of `pool` the
+// way `path` says or, without one, in one pass; `bands` says how many it used.
+QImage drawn(const BandedFrame& frame, BandPool* pool, int& bands,
+             FigureView::PaintPath path = FigureView::PaintPath::SharedLines)
 {
     FigureView view{FigureViewSettings{}};
     view.setBandPool(pool);
+    view.setPaintPath(path);
     view.resize(frame.view);
     for (const auto& [name, at] : frame.drags)
         view.moveFreePoint(name, at);
@@ -102,28 +105,34 @@ private slots:
         QFETCH(BandedFrame, frame);
         QFETCH(bool, inBands);
         BandPool pool(6);
-        int bands = 0;
-        const QImage banded = drawn(frame, &pool, bands);
-        QCOMPARE(bands > 1, inBands);
         int single = 0;
         const QImage once = drawn(frame, nullptr, single);
         QCOMPARE(single, 1);
-
-        qsizetype differing = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < once.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(once.constScanLine(y));
-            for (int x = 0; x < once.width(); ++x) {
-                if (a[x] != b[x] && differing++ == 0)
-                    first = QPoint(x, y);
+        // The lines shared out among the threads, or drawn on this one after the bands.
+        for (const auto path :
+             {FigureView::PaintPath::SharedLines, FigureView::PaintPath::LinesHere}) {
+            int bands = 0;
+            const QImage banded = drawn(frame, &pool, bands, path);
+            QCOMPARE(bands > 1, inBands);
+            qsizetype differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < once.height(); ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(once.constScanLine(y));
+                for (int x = 0; x < once.width(); ++x) {
+                    if (a[x] != b[x] && differing++ == 0)
+                        first = QPoint(x, y);
+                }
             }
+            QVERIFY2(differing == 0,
+                     qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3), %4")
+                                    .arg(differing)
+                                    .arg(first.x())
+                                    .arg(first.y())
+                                    .arg(path == FigureView::PaintPath::SharedLines
+                                             ? QStringLiteral("lines shared")
+                                             : QStringLiteral("lines here"))));
         }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-                                .arg(differing)
-                                .arg(first.x())
-                                .arg(first.y())));
     }
 
     // A pupil's drag, frame by frame: the lines' threads wait for one another wherever the
@@ -133,6 +142,7 @@ private slots:
         BandPool pool(6);
         FigureView banded{FigureViewSettings{}};
         banded.setBandPool(&pool);
+        banded.setPaintPath(FigureView::PaintPath::SharedLines);
         FigureView once{FigureViewSettings{}};
         for (FigureView* view : {&banded, &once})
             view->resize(1500, 1000);
@@ -150,6 +160,28 @@ private slots:
             QVERIFY(banded.lastBands() > 1);
             QVERIFY2(a == b, qPrintable(QStringLiteral("frame %1 differs").arg(frame)));
         }
+    }
+
+    // Left to itself, the view tries each way in its first frames, then keeps to the quickest:
+    // every frame the same picture.
+    void theQuickestWayByItself()
+    {
+        BandPool pool(6);
+        FigureView chooses{FigureViewSettings{}};
+        chooses.setBandPool(&pool);
+        FigureView once{FigureViewSettings{}};
+        for (FigureView* view : {&chooses, &once})
+            view->resize(1500, 1000);
+        QImage a(1500, 1000, QImage::Format_RGB32);
+        QImage b(a.size(), a.format());
+        once.render(&b);
+        QSet<FigureView::PaintPath> tried;
+        for (int frame = 0; frame < 12; ++frame) {
+            chooses.render(&a);
+            tried.insert(chooses.lastPath());
+            QVERIFY2(a == b, qPrintable(QStringLiteral("frame %1 differs").arg(frame)));
+        }
+        QCOMPARE(tried.size(), 3);
     }
 
     // The pool may be smaller than the bands would be: the view uses what it has.
