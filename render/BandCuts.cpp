@@ -44,9 +44,8 @@ Rows rowsOf(const DrawOp& op)
     case DrawOp::Kind::Clear:
         break;
     case DrawOp::Kind::Text: {
-        // No glyph of the faces reaches an em past its line; a line is less than two ems high.
         const float em = op.font.size * kTwipsPerPoint;
-        return {op.y1 - 2 * em, op.y1 + 4 * em};
+        return {op.y1 - kInkAbove * em, op.y1 + kInkBelow * em};
     }
     case DrawOp::Kind::Line:
         return {std::min(op.y1, op.y2) - strokeRoom, std::max(op.y1, op.y2) + strokeRoom};

@@ -15,6 +15,11 @@
 namespace bandcuts
 {
 
+// How far, in ems, a glyph of the program's faces may reach above the top of its line and
+// below it (their bounding boxes say 0.3 and 1.4 at most), antialiasing included.
+inline constexpr float kInkAbove = 0.5f;
+inline constexpr float kInkBelow = 1.75f;
+
 struct Rows {
     float top = 0;
     float bottom = 0;

@@ -116,31 +116,53 @@ float FaceLibrary::lineHeight(const FontSpec& font)
 void FaceLibrary::drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
                            QStringView line, const QColor& colour)
 {
+    Run run;
+    add(run, font, topLeftPx, line);
+    draw(painter, run, colour);
+}
+
+bool FaceLibrary::Run::takes(const FontSpec& font) const
+{
+    return m_glyphs.isEmpty() ||
+           (m_face == faceFor(font.face) && m_pixelSize == font.size * kPixelsPerPoint);
+}
+
+void FaceLibrary::add(Run& run, const FontSpec& font, const QPointF& topLeftPx, QStringView line)
+{
     const FaceIndex index = faceFor(font.face);
     Face& f = m_faces[index];
     if (!f.design.isValid() || line.isEmpty())
         return;
     const double pixelSize = font.size * kPixelsPerPoint;
     const double scale = pixelSize / f.unitsPerEm;
-
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(line.size());
-    positions.reserve(line.size());
+    if (run.m_glyphs.isEmpty()) {
+        run.m_face = index;
+        run.m_pixelSize = pixelSize;
+    }
     double x = topLeftPx.x();
     const double baseline = topLeftPx.y() + f.ascent * scale;
     for (QChar c : line) {
         cache(f, c.unicode());
-        glyphs.append(f.glyphs.value(c.unicode()));
-        positions.append(QPointF(x, baseline));
+        run.m_glyphs.append(f.glyphs.value(c.unicode()));
+        run.m_positions.append(QPointF(x, baseline));
         x += f.advances.value(c.unicode()) * scale;
     }
-    QGlyphRun run;
-    run.setRawFont(sized(index, pixelSize));
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.setPen(colour);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void FaceLibrary::draw(QPainter& painter, Run& run, const QColor& colour)
+{
+    if (run.m_glyphs.isEmpty())
+        return;
+    {
+        QGlyphRun glyphs;
+        glyphs.setRawFont(sized(FaceIndex(run.m_face), run.m_pixelSize));
+        glyphs.setGlyphIndexes(run.m_glyphs);
+        glyphs.setPositions(run.m_positions);
+        painter.setPen(colour);
+        painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    } // lets go of the lists it shared, which then keep their memory when emptied
+    run.m_glyphs.clear();
+    run.m_positions.clear();
 }
 
 const QRawFont& FaceLibrary::sized(FaceIndex index, double pixelSize)

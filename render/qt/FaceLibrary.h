@@ -36,6 +36,27 @@ public:
     void drawLine(QPainter& painter, const FontSpec& font, const QPointF& topLeftPx,
                   QStringView line, const QColor& colour);
 
+    // Several texts in one face and size drawn as one run of glyphs, which gives the pixels
+    // each drawn alone gives, glyph after glyph, without the cost of a run each: add() each,
+    // then draw(). Kept from one run to the next, so that a run allocates nothing once grown.
+    class Run
+    {
+    public:
+        // Whether texts in `font` go into this run (it is empty, or in the same face and size).
+        bool takes(const FontSpec& font) const;
+        bool isEmpty() const { return m_glyphs.isEmpty(); }
+
+    private:
+        friend class FaceLibrary;
+        int m_face = -1;
+        double m_pixelSize = 0;
+        QList<quint32> m_glyphs;
+        QList<QPointF> m_positions;
+    };
+    void add(Run& run, const FontSpec& font, const QPointF& topLeftPx, QStringView line);
+    // Draws the run in `colour` and empties it.
+    void draw(QPainter& painter, Run& run, const QColor& colour);
+
     bool isComplete() const;
 
     // The embedded face that stands for `name`, at a pixel size, unhinted: for text drawn with

@@ -33,20 +33,34 @@ PainterCanvas::PainterCanvas(QPainter& painter, FaceLibrary& faces)
 {
 }
 
+PainterCanvas::~PainterCanvas()
+{
+    flush();
+}
+
+void PainterCanvas::flush()
+{
+    m_faces.draw(m_painter, m_run, toQColor(m_runColour));
+}
+
 void PainterCanvas::clear(Colour back, float width, float height)
 {
+    flush();
     m_painter.fillRect(QRectF(0, 0, twipsToPixels(width), twipsToPixels(height)), toQColor(back));
 }
 
 void PainterCanvas::text(float x, float top, const QString& text, const FontSpec& font,
                          Colour colour)
 {
-    m_faces.drawLine(m_painter, font, QPointF(twipsToPixels(x), twipsToPixels(top)), text,
-                     toQColor(colour));
+    if (!m_run.takes(font) || (!m_run.isEmpty() && colour != m_runColour))
+        flush();
+    m_runColour = colour;
+    m_faces.add(m_run, font, QPointF(twipsToPixels(x), twipsToPixels(top)), text);
 }
 
 void PainterCanvas::line(float x1, float y1, float x2, float y2, Colour colour, int widthPx)
 {
+    flush();
     m_painter.setPen(strokePen(colour, widthPx));
     m_painter.drawLine(strokePoint(x1, y1), strokePoint(x2, y2));
 }
@@ -56,6 +70,7 @@ void PainterCanvas::arc(float cx, float cy, float radius, float start, float end
 {
     if (radius <= 0)
         return;
+    flush();
     double span = end - start;
     if (span < 0)
         span += 2 * std::numbers::pi;

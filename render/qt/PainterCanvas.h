@@ -3,8 +3,8 @@
 #pragma once
 
 #include "render/Canvas.h"
+#include "render/qt/FaceLibrary.h"
 
-class FaceLibrary;
 class QPainter;
 
 // Draws a pane's operations with a QPainter whose units are device-independent pixels.
@@ -12,6 +12,10 @@ class PainterCanvas final : public Canvas
 {
 public:
     PainterCanvas(QPainter& painter, FaceLibrary& faces);
+    // Draws what is still held back.
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void clear(Colour back, float width, float height) override;
     void text(float x, float top, const QString& text, const FontSpec& font,
@@ -20,7 +24,13 @@ public:
     void arc(float cx, float cy, float radius, float start, float end, Colour colour,
              int widthPx) override;
 
+    // Draws the texts held back.
+    void flush();
+
 private:
     QPainter& m_painter;
     FaceLibrary& m_faces;
+    // Texts in one face, size and colour, one after the other, are drawn as one run of glyphs.
+    FaceLibrary::Run m_run;
+    Colour m_runColour = 0;
 };

@@ -25,10 +25,10 @@ namespace
 
 // A pane's time is its text, glyph by glyph: a band pays for waking a thread from this many
 // device pixels (a quarter of a 4K screen's construction pane) on, and is a line high at least.
-constexpr qsizetype kPixelsPerBand = 1 << 17;
+constexpr qsizetype kPixelsPerBand = 1 << 16;
 constexpr double kLeastBandPixels = 24;
 // Each thread that draws text keeps faces and images of glyphs of its own: a few are enough.
-constexpr int kMostTextThreads = 4;
+constexpr int kMostTextThreads = 8;
 
 } // namespace
 

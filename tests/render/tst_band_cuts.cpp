@@ -119,10 +119,14 @@ private slots:
         QTest::newRow("the top band, the stroke's edge in it")
             << 0.0f << 950.0f << QList<int>{0, 1, 3};
         QTest::newRow("a band below the first line's ink") << 1200.0f << 2000.0f << QList<int>{0};
-        QTest::newRow("ink of the line below, two ems above its top")
-            << 2000.0f << 2700.0f << QList<int>{0, 2};
-        QTest::newRow("ink of the line above, four ems below its top")
-            << 3700.0f << 3900.0f << QList<int>{0, 2};
+        QTest::newRow("ink of the line below, up to half an em above its top")
+            << 2000.0f << 2900.0f << QList<int>{0, 2};
+        QTest::newRow("a band ending above the line below's ink")
+            << 2000.0f << 2890.0f << QList<int>{0};
+        QTest::newRow("ink of the line above, up to 1.75 em below its top")
+            << 3350.0f << 3900.0f << QList<int>{0, 2};
+        QTest::newRow("a band starting below the line above's ink")
+            << 3360.0f << 3900.0f << QList<int>{0};
         QTest::newRow("the whole picture") << -1e9f << 1e9f << QList<int>{0, 1, 2, 3, 4};
     }
 

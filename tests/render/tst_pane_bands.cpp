@@ -4,6 +4,7 @@
 // A pane drawn straight into the window's image, in bands of rows on several threads, its text
 // included, holds the pixels it held when it was drawn into a pixmap of its own and copied there.
 
+#include "render/BandCuts.h"
 #include "render/PictureBox.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRawFont>
 #include <QTest>
 
 namespace
@@ -72,6 +74,38 @@ class TestPaneBands : public QObject
     Q_OBJECT
 
 private slots:
+    // A band draws a line of text only where its glyphs may reach: the faces' own bounding
+    // boxes must lie within what the bands allow, above and below the line's top.
+    void glyphsWithinTheInkAllowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Comic Neue") << QStringLiteral("Comic Sans MS");
+        QTest::newRow("Liberation Sans") << QStringLiteral("Arial");
+        QTest::newRow("DejaVu Sans") << QString();
+    }
+
+    void glyphsWithinTheInkAllowed()
+    {
+        QFETCH(QString, name);
+        const double pixels = 1000; // an em
+        const QRawFont face = FaceLibrary::embeddedFace(name, pixels);
+        QVERIFY(face.isValid());
+        // The head table's bounds, in design units (big-endian 16-bit, from byte 36 on).
+        const QByteArray head = face.fontTable("head");
+        QVERIFY(head.size() >= 44);
+        const auto at = [&](int offset) {
+            return qint16(quint16(quint8(head[offset])) << 8 | quint8(head[offset + 1]));
+        };
+        const double unitsPerEm = quint16(at(18));
+        const double yMin = at(38) / unitsPerEm * pixels;
+        const double yMax = at(42) / unitsPerEm * pixels;
+        // The line's top lies an ascent above its baseline, as the faces draw it.
+        QVERIFY2(yMax - face.ascent() <= bandcuts::kInkAbove * pixels,
+                 qPrintable(QString::number((yMax - face.ascent()) / pixels)));
+        QVERIFY2(face.ascent() - yMin <= bandcuts::kInkBelow * pixels,
+                 qPrintable(QString::number((face.ascent() - yMin) / pixels)));
+    }
+
     void sameAsItsOwnPixmap_data()
     {
         QTest::addColumn<QPoint>("at");
