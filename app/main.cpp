@@ -3,6 +3,7 @@
 #include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/WindowAccessible.h"
+#include "app/qt/WindowTeardown.h"
 #include "figure/qt/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
@@ -75,5 +76,7 @@ int main(int argc, char* argv[])
     QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
     window.form().Form_Load();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    tearDownWindow(window);
+    return status;
 }

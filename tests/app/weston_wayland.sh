@@ -6,7 +6,8 @@
 # display that does not answer, or with only Wayland, it runs on Wayland, and takes the size a
 # compositor gives it. Each time: the platform chosen, the window shown, no warnings, and
 # exit code 0 when its close button (CommandFin) is pressed, through AT-SPI since a headless
-# compositor has no pointer to move.
+# compositor has no pointer to move; on Wayland, the window gone only once its last frame was
+# answered.
 set -u
 brivane=$1
 shots=${2:-.}
@@ -88,6 +89,25 @@ window_geometry() {
     sed -n "s/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
         tail -1
 }
+# Each surface destroyed had its last frame answered first: Qt 6.4 destroys a frame callback
+# still awaited as it hides a window, racing its frame thread over it (an abort in libwayland).
+last_frame_answered() {
+    awk '
+        / -> wl_surface@[0-9]+\.frame\(new id wl_callback@[0-9]+\)/ {
+            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /wl_callback@[0-9]+\)/); awaited[s] = substr($0, RSTART, RLENGTH - 1)
+        }
+        /\] wl_callback@[0-9]+\.done\(/ {
+            match($0, /wl_callback@[0-9]+/); c = substr($0, RSTART, RLENGTH)
+            for (s in awaited) if (awaited[s] == c) delete awaited[s]
+        }
+        / -> wl_surface@[0-9]+\.destroy\(\)/ {
+            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            if (s in awaited) gone = 1
+            delete awaited[s]
+        }
+        END { exit gone }' "$err"
+}
 close_and_expect_success() {
     local rc
     # On a loaded machine the accessibility bus may answer late; the client gives up at once.
@@ -101,6 +121,8 @@ close_and_expect_success() {
     kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
     wait "$app"; rc=$?
     [ $rc -eq 0 ] || fail "$1: Quitter ended the program with code $rc"
+    grep -q 'xdg_toplevel@' "$err" && ! last_frame_answered &&
+        fail "$1: the window went with a frame still awaited"
     [ "${2:-}" = warned ] && return
     [ -z "$(said)" ] || fail "$1: the program warned: $(said | sort | uniq -c | head -5)"
 }
