@@ -89,13 +89,17 @@ window_geometry() {
     sed -n "s/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
         tail -1
 }
-# Each surface destroyed had its last frame answered first: Qt 6.4 destroys a frame callback
-# still awaited as it hides a window, racing its frame thread over it (an abort in libwayland).
+# Each surface destroyed had its last frame answered first, or waited half a second for an
+# answer the compositor does not give (Weston's kiosk shell leaves some frames unanswered): Qt 6.4
+# destroys a frame callback still awaited as it hides a window, racing its frame thread over it
+# (an abort in libwayland).
 last_frame_answered() {
     awk '
+        { t = substr($0, 2, index($0, "]") - 2) + 0 }
         / -> wl_surface@[0-9]+\.frame\(new id wl_callback@[0-9]+\)/ {
             match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
             match($0, /wl_callback@[0-9]+\)/); awaited[s] = substr($0, RSTART, RLENGTH - 1)
+            since[s] = t
         }
         /\] wl_callback@[0-9]+\.done\(/ {
             match($0, /wl_callback@[0-9]+/); c = substr($0, RSTART, RLENGTH)
@@ -103,7 +107,7 @@ last_frame_answered() {
         }
         / -> wl_surface@[0-9]+\.destroy\(\)/ {
             match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
-            if (s in awaited) gone = 1
+            if (s in awaited && t - since[s] < 500) gone = 1
             delete awaited[s]
         }
         END { exit gone }' "$err"
