@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,12 +72,19 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANE_APP_ID));
     qInstallMessageHandler(nullptr);
 
+    // The exercise is in French; a translation compiled in for the user's language
+    // (:/i18n/brivane_LANG.qm) is used where there is one, before any text is read.
+    QTranslator translation;
+    if (translation.load(QLocale(), QStringLiteral("brivane"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translation);
+
     QAccessible::installFactory(windowAccessibleFactory);
     QAccessible::installFactory(paneAccessibleFactory);
     QAccessible::installFactory(labelAccessibleFactory);
     QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
-    window.form().Form_Load();
+    window.start();
     const int status = QApplication::exec();
     tearDownWindow(window);
     return status;

@@ -6,7 +6,5 @@
 
 QWidget* createFigureView(QWidget* parent)
 {
-    auto* view = new FigureView(FigureViewSettings{}, parent);
-    view->setAccessibleName(QStringLiteral("Figure"));
-    return view;
+    return new FigureView(FigureViewSettings{}, parent);
 }

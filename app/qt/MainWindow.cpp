@@ -6,6 +6,7 @@
 #include "app/qt/FigureViewFactory.h"
 #include "app/qt/GrantedGeometry.h"
 #include "app/qt/WindowButton.h"
+#include "app/qt/X11Frame.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
 #include "render/qt/LabelWidget.h"
@@ -19,9 +20,11 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,16 @@ namespace
 // QT_LOGGING_RULES=brivane.window.debug=true, for a window manager that lays the window out
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
+
+// How long start-up waits for the window manager to say which frame it will draw. Those that
+// say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
+// machine; late, the window is shown unframed and placed again once framed.
+constexpr std::chrono::milliseconds kFramePatience{50};
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 ScreenSize primaryScreenTwips()
 {
@@ -44,6 +57,22 @@ TwipRect toTwips(const QRect& r)
 {
     return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),
             pixelsToTwips(r.height())};
+}
+
+// Form_MouseMove's Button: 1 for the left button, 2 the right, 4 the middle, added up.
+std::int16_t buttonArgument(Qt::MouseButtons buttons)
+{
+    return static_cast<std::int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
+                                     (buttons & Qt::RightButton ? 2 : 0) |
+                                     (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+// Its Shift: 1 for Shift, 2 for Ctrl, 4 for Alt, added up.
+std::int16_t shiftArgument(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                     (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 int windowStateOf(Qt::WindowStates states)
@@ -63,7 +92,8 @@ MainWindow::MainWindow(QWidget* parent)
       m_canPlaceItself(canPlaceOwnWindow(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Brivane (1)"));
+    //: The window's caption, in its title bar: the program's name and the exercise's number.
+    setWindowTitle(tr("Brivane (1)"));
     setWindowIcon(QIcon(QStringLiteral(":/app/brivane.xpm")));
     setAccessibleName(windowTitle());
     QPalette p = palette();
@@ -78,6 +108,38 @@ MainWindow::MainWindow(QWidget* parent)
     w.setWindowSystem(this);
     followPrimaryScreen();
     buildWidgets();
+}
+
+void MainWindow::start()
+{
+    if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
+        m_form->Form_Load();
+        return;
+    }
+    // The native window, not yet mapped, so that the window manager can be asked about it.
+    winId();
+    const auto asked = std::chrono::steady_clock::now();
+    m_frameRequest = std::make_unique<FrameExtentsRequest>(
+        *windowHandle(), kFramePatience, [this, asked](std::optional<QMargins> promised) {
+            const std::chrono::duration<double, std::milli> waited =
+                std::chrono::steady_clock::now() - asked;
+            qCDebug(lcWindow) << (promised ? "frame promised" : "no frame promised") << "after"
+                              << waited.count() << "ms:" << promised.value_or(QMargins())
+                              << "Qt has" << frameNow();
+            if (promised) {
+                m_framePromised = true;
+                const QMargins& m = *promised;
+                m_form->window().frameExpected({pixelsToTwips(m.left()), pixelsToTwips(m.top()),
+                                                pixelsToTwips(m.right()),
+                                                pixelsToTwips(m.bottom())});
+            } else {
+                // Made again when shown, it is placed by its frame: Qt takes a place given
+                // before the window exists as the frame's, and one given after as the client
+                // area's, for a frame it does not know yet.
+                destroy();
+            }
+            m_form->Form_Load();
+        });
 }
 
 MainWindow::~MainWindow()
@@ -116,22 +178,28 @@ void MainWindow::buildWidgets()
         tabStops.emplace_back(control.TabIndex(), widget);
     };
 
+    //: What a screen reader calls the forward step button (to the answer, or the next question).
+    const QString forward = tr("Suivant");
+    //: What a screen reader calls the back step button.
+    const QString back = tr("Précédent");
     // In creation order, so that later controls lie above earlier ones.
     for (int i : {1, 0}) {
         auto* step = new PaneWidget(f.Picture1(i), m_faces, this);
         step->setFocusPolicy(Qt::TabFocus);
         step->setClickable(true);
-        step->setAccessibleName(i == 0 ? QStringLiteral("Suivant") : QStringLiteral("Précédent"));
+        step->setAccessibleName(i == 0 ? forward : back);
         connect(step, &PaneWidget::clicked, this,
                 [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });
         tabStop(step, f.Picture1(i));
     }
     auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
-    donc->setAccessibleName(QStringLiteral("Observations"));
+    //: What a screen reader calls the observation pane; the label's caption beside it takes over.
+    donc->setAccessibleName(tr("Observations"));
     donc->setFocusPolicy(Qt::TabFocus);
     tabStop(donc, f.PictDonc);
     auto* logo = new PaneWidget(f.PictLogo, m_faces, this);
-    logo->setAccessibleName(QStringLiteral("Logo"));
+    //: What a screen reader calls the pane with the logo in the lower right corner.
+    logo->setAccessibleName(tr("Logo"));
     logo->setFocusPolicy(Qt::ClickFocus);
 
     struct ButtonSlot {
@@ -148,7 +216,9 @@ void MainWindow::buildWidgets()
     }
 
     auto* hypo = new PaneWidget(f.PictHypo, m_faces, this);
-    hypo->setAccessibleName(QStringLiteral("Construction"));
+    //: What a screen reader calls the construction pane; the label's caption beside it takes
+    //: over.
+    hypo->setAccessibleName(tr("Construction"));
     hypo->setFocusPolicy(Qt::TabFocus);
     tabStop(hypo, f.PictHypo);
 
@@ -161,10 +231,25 @@ void MainWindow::buildWidgets()
     (new LabelWidget(f.Label1, m_faces, this))->setBuddy(hypo);
     (new LabelWidget(f.LabelNuméro, m_faces, this))->announceAfter(f.Label2);
 
+    buildStepKeys();
+
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
+
+// A presenter's remote sends Page Down and Page Up: from anywhere in the window they do what a
+// click on the forward or back step button does, through the same handler, also when that
+// button is hidden.
+void MainWindow::buildStepKeys()
+{
+    for (const auto& [key, index] : {std::pair{Qt::Key_PageDown, std::int16_t{0}},
+                                     std::pair{Qt::Key_PageUp, std::int16_t{1}}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, index = index] { m_form->Picture1_Click(index); });
+    }
 }
 
 // The frame as the window system has it now. The widget takes in its frame only with a move or
@@ -189,13 +274,38 @@ FrameMargins MainWindow::marginsTwips() const
             pixelsToTwips(m.bottom())};
 }
 
+bool MainWindow::unmanaged() const
+{
+    return onX11() && !x11frame::windowManagerRunning();
+}
+
 void MainWindow::applyGeometry()
 {
     const Window& w = m_form->window();
+    if (w.WindowState() == kMaximized && isVisible() && unmanaged()) {
+        // No frame, and the room the model was given for it.
+        m_applying = true;
+        setGeometry(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()),
+                    std::max(1, twipsToWholePixels(w.Width())),
+                    std::max(1, twipsToWholePixels(w.Height())));
+        m_applying = false;
+        return;
+    }
     if (w.WindowState() != kNormal)
         return;
     const FrameMargins& m = w.frameMargins();
     m_applying = true;
+    if (m_framePromised && !isVisible()) {
+        // Placed by its client area, in the frame promised: Qt, which has not always heard of
+        // that frame yet, would take a move of the unmapped window for its client area's.
+        setGeometry(
+            twipsToWholePixels(static_cast<double>(w.Left()) + m.left),
+            twipsToWholePixels(static_cast<double>(w.Top()) + m.top),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+        m_applying = false;
+        return;
+    }
     // Where the compositor places the window (Wayland), asking for a place would only be
     // ignored; the size is still ours to ask.
     if (m_canPlaceItself)
@@ -221,19 +331,32 @@ void MainWindow::applyState()
         showNormal();
     }
     m_applying = false;
-    // A shown window is put back by the window system, which knows the frame it restores to;
-    // its report then runs the layout with the size limits.
-    if (state == kNormal && !isVisible())
+    // A shown window is put back by the window manager, which knows the frame it restores to;
+    // its report then runs the layout with the size limits. Where none runs, the program
+    // puts it in place itself.
+    if ((state == kNormal && !isVisible()) || (state != kMinimized && isVisible() && unmanaged()))
         applyGeometry();
 }
 
 void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
+    if (onX11()) {
+        winId();
+        x11frame::askForFunctions(*windowHandle());
+    }
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_granted =
-            std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
+        m_granted = std::make_unique<GrantedGeometry>(
+            winId(), this,
+            [this](std::optional<QSize> configured) { followGrantedGeometry(configured); },
+            [this] {
+                if (m_ended)
+                    return;
+                m_form->window().systemLetGo();
+                if (m_form->window().sizeIsOurs())
+                    x11frame::askAgainForLostSize(winId(), size());
+            });
         qApp->installNativeEventFilter(m_granted.get());
     }
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
@@ -248,7 +371,7 @@ void MainWindow::showWindow()
 // the whole of it is painted. A frame that changed around an unchanged client area (borders
 // put back on a restored window) is news to the window model all the same. No new request
 // goes out from here.
-void MainWindow::followGrantedGeometry()
+void MainWindow::followGrantedGeometry(std::optional<QSize> configured)
 {
     QWindow* handle = windowHandle();
     if (!handle || m_ended)
@@ -265,8 +388,17 @@ void MainWindow::followGrantedGeometry()
         QCoreApplication::sendEvent(handle, &resized);
         return;
     }
-    // Only the frame is news here: a report of the size would be of the one asked for, which
-    // the window manager may still refuse.
+    // A size the window manager configured or confirmed, and the one the window asked for:
+    // granted. The window model hears it, so that a window manager that granted it and then
+    // changed the size itself (the end of a user's drag of the frame) is not taken for one
+    // that keeps a size of its own. Without such an answer, the size is the one asked for,
+    // which the window manager may still refuse: only the frame is news.
+    const qreal ratio = handle->devicePixelRatio();
+    if (configured && QSize(qRound(configured->width() / ratio),
+                            qRound(configured->height() / ratio)) == size()) {
+        reportGeometry();
+        return;
+    }
     const FrameMargins now = marginsTwips();
     const FrameMargins& known = m_form->window().frameMargins();
     const auto px = [](float twips) { return twipsToWholePixels(twips); };
@@ -330,9 +462,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     // Only moves over the window's own surface, not over one of its controls.
     const QPoint at = event->position().toPoint();
     if (childAt(at) == nullptr) {
-        const auto buttons = static_cast<std::int16_t>(event->buttons().toInt() & 0x7);
-        const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 0x7);
-        m_form->Form_MouseMove(buttons, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        m_form->Form_MouseMove(buttonArgument(event->buttons()), shiftArgument(event->modifiers()),
+                               pixelsToTwips(at.x()), pixelsToTwips(at.y()));
     }
     QWidget::mouseMoveEvent(event);
 }

@@ -8,7 +8,6 @@
 #include "render/qt/QtColour.h"
 
 #include <QPainter>
-#include <QStyleOptionButton>
 
 WindowButton::WindowButton(CommandButton& button, QWidget* parent)
     : QAbstractButton(parent), m_button(button)

@@ -25,12 +25,6 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void benchRecompute(const Figure& figure)
 {
     FigureGeometry geometry(figure);

@@ -28,15 +28,3 @@ void paintSelectionHalo(QPainter& painter, QPointF centre, const FigurePainter::
     painter.drawEllipse(centre, ring, ring);
     painter.restore();
 }
-
-void paintFocusFrame(QPainter& painter, QSizeF viewSize)
-{
-    if (viewSize.width() < 2 || viewSize.height() < 2)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-    painter.drawRect(QRectF(0, 0, viewSize.width() - 1, viewSize.height() - 1));
-    painter.restore();
-}

@@ -5,12 +5,10 @@
 #include "figure/qt/FigurePainter.h"
 
 #include <QPointF>
-#include <QSizeF>
 
 class QPainter;
 
-// What a pupil working the figure from the keyboard sees over the drawing: a halo around the
-// point selected, which leaves its mark and name in view, and a thin dotted frame along the
-// view's edge while the keyboard has the view. Both leave the figure under them in view.
+// What a pupil working the figure from the keyboard sees over the drawing around the point
+// selected: a halo that leaves its mark and name in view. (The focus frame along the view's edge
+// is the panes' own, render/qt/FocusMark.h.)
 void paintSelectionHalo(QPainter& painter, QPointF centre, const FigurePainter::Metrics& metrics);
-void paintFocusFrame(QPainter& painter, QSizeF viewSize);

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the tests that run the program on a real X server (Xvfb). Source it.
+# Shared by the tests that run the program on a real X server (Xvfb), and by the start-up
+# benchmark (bench/startup.sh). Source it.
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -17,12 +18,13 @@ in_own_session() {
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
-# Starts Xvfb with a 1600 x 1200 screen on a display it picks itself, and exports DISPLAY.
+# Starts Xvfb with a screen of WxH pixels (1600 x 1200 unless told) on a display it picks
+# itself, and exports DISPLAY; its id in $xvfb.
 start_xvfb() {
-    local number
+    local number screen=${1:-1600x1200}
     number=$(mktemp)
     # -noreset: what a test writes on the root window stays there once its client has gone.
-    Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$number" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset >"$number" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
     [ -s "$number" ] || fail "Xvfb did not start"
@@ -30,6 +32,38 @@ start_xvfb() {
     rm -f "$number"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
     fail "Xvfb did not answer on $DISPLAY"
+}
+
+# Starts Xephyr, an X server in a window of the present one, with a WIDTHxHEIGHT screen whose
+# resolution can be changed (-resizeable), up to that size; exports DISPLAY for it. The display
+# it runs in is $host_display, its process $xephyr.
+start_xephyr() {
+    local number
+    number=$(mktemp)
+    host_display=$DISPLAY
+    Xephyr -resizeable -screen "$1" -displayfd 3 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
+    xephyr=$!
+    for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
+    [ -s "$number" ] || fail "Xephyr did not start"
+    export DISPLAY=:$(head -1 "$number")
+    rm -f "$number"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || fail "Xephyr did not answer on $DISPLAY"
+}
+
+# Changes the resolution of the screen to WIDTH HEIGHT through RandR, as a projector plugged
+# in and mirrored, or a new resolution chosen, does; waits until the screen has that size.
+# (Resizing Xephyr's window would change its screen too, but it tells of the new size before
+# its RandR monitor has it, and Qt reads the monitor.)
+change_screen() {
+    local mode=${1}x${2}_brivane
+    # Any timings will do: Xephyr shows no picture at any rate.
+    xrandr --newmode "$mode" 60 "$1" $(($1 + 8)) $(($1 + 16)) $(($1 + 24)) \
+        "$2" $(($2 + 1)) $(($2 + 2)) $(($2 + 3)) 2>/dev/null
+    xrandr --addmode default "$mode" 2>/dev/null
+    xrandr --output default --mode "$mode" 2>/dev/null || fail "the screen could not be set to $1 x $2"
+    wait_for "$1x$2" sh -c "xdpyinfo | sed -n 's/^ *dimensions: *\\([0-9x]*\\) pixels.*/\\1/p'" ||
+        fail "the screen did not become $1 x $2"
 }
 
 # Starts a window manager, the command given, as $wm; returns once it can manage windows. One
