@@ -4,13 +4,18 @@
 // Renders the window offscreen, for a screen of a chosen size, after a few actions, into a PNG.
 //
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--maximized]
-//                    [--step forward|back]... [--drag NAME X Y]... [--reset]
+//                    [--step forward|back]... [--drag NAME X Y]... [--reset] [--backing-store]
+//
+// The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
+// window last painted to be shown: the backing store's own image, as the screen gets it.
 
 #include "app/qt/MainWindow.h"
 #include "figure/qt/FigureView.h"
 #include "support/OffscreenScreen.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +32,7 @@ struct Options {
     int height = 1200;
     double dpr = 1;
     QString out;
+    bool backingStore = false;
     std::vector<std::function<void(MainWindow&)>> actions;
 };
 
@@ -40,7 +46,7 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
-                 " [--step forward|back]... [--drag NAME X Y]... [--reset]\n",
+                 " [--step forward|back]... [--drag NAME X Y]... [--reset] [--backing-store]\n",
                  message);
     return 2;
 }
@@ -94,6 +100,8 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
                                  qPrintable(name));
             });
             i += 3;
+        } else if (arg == u"--backing-store") {
+            o.backingStore = true;
         } else if (arg == u"--reset") {
             o.actions.emplace_back([](MainWindow& w) { figureOf(w).runMemorisedPosition(); });
         } else {
@@ -129,7 +137,19 @@ int main(int argc, char* argv[])
         action(window);
         QApplication::processEvents();
     }
-    if (!window.grab().save(options.out)) {
+    QImage picture;
+    if (options.backingStore) {
+        QBackingStore* store = window.backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) {
+            std::fprintf(stderr, "brivane-snapshot: the backing store is not an image\n");
+            return 1;
+        }
+        picture = *static_cast<QImage*>(device);
+    } else {
+        picture = window.grab().toImage();
+    }
+    if (!picture.save(options.out)) {
         std::fprintf(stderr, "brivane-snapshot: cannot write %s\n", qPrintable(options.out));
         return 1;
     }
