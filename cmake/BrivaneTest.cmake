@@ -17,6 +17,16 @@ function(brivane_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(WIN32)
+        # Wine hands a Windows program none of the QT_ variables, and Qt 6.4 splits the
+        # platform's arguments at every colon, a drive's among them: a relative path, from here.
+        brivane_use_offscreen_platform(${name})
+        file(RELATIVE_PATH screen_path ${CMAKE_BINARY_DIR} ${screen_file})
+        add_test(NAME ${name} COMMAND ${name} -platform offscreen:configfile=${screen_path}
+                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+        return()
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 120

@@ -4,7 +4,9 @@
 
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
+#ifndef Q_OS_WIN
 #include "app/qt/GrantedGeometry.h"
+#endif
 #include "app/qt/WindowButton.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
@@ -231,11 +233,13 @@ void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
     QWidget::show();
+#ifndef Q_OS_WIN
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_granted =
             std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
         qApp->installNativeEventFilter(m_granted.get());
     }
+#endif
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
     // and no event tells of them: without this report the frame would stand out of the screen.
     if (!m_canPlaceItself)

@@ -6,12 +6,12 @@
 #include "app/Window.h"
 #include "render/qt/FaceLibrary.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QWidget>
 
 #include <memory>
 
 class ControlFollower;
-class GrantedGeometry;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
@@ -59,7 +59,7 @@ private:
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
-    std::unique_ptr<GrantedGeometry> m_granted;
+    std::unique_ptr<QAbstractNativeEventFilter> m_granted; // X11 only: GrantedGeometry
     bool m_applying = false;
     bool m_ended = false;
 };

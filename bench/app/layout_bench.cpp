@@ -17,7 +17,7 @@
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(offscreenScreenFolder());
     if (!useOffscreenScreen(dir, 3840, 2160))
         return 1;
     QApplication app(argc, argv);

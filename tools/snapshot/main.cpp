@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
     if (!parse(argc, argv, options, error))
         return usage(error);
 
-    QTemporaryDir dir;
+    QTemporaryDir dir(offscreenScreenFolder());
     if (!useOffscreenScreen(dir, options.width, options.height, options.dpr))
         return usage("cannot write the screen description in a temporary folder");
 
