@@ -21,6 +21,6 @@ trap remove_wine_prefix EXIT
 rc=0
 (cd build/windows-test && ctest --output-on-failure --parallel "$jobs" "$@") || rc=$?
 if (($# == 0)); then
-    tests/packaging/wine_installer.sh "dist/brivane-$version-setup.exe" || rc=1
+    tests/packaging/wine_installer.sh "dist/brivane-$version-setup.exe" "$version" || rc=1
 fi
 exit $rc

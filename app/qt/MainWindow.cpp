@@ -175,6 +175,8 @@ void MainWindow::buildWidgets()
 // created has no frame.
 QMargins MainWindow::frameNow() const
 {
+    if (m_assumedFrame)
+        return *m_assumedFrame;
     const QWindow* handle = windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }

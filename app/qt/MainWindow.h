@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ControlFollower;
 
@@ -29,6 +30,10 @@ public:
     // The window's outer frame and client area as the window system has them now, in twips.
     TwipRect frameTwips() const;
     FrameMargins marginsTwips() const;
+
+    // Frames the window as a window system would (in pixels) where the platform has no frame:
+    // pictures of the window as a desktop shows it (brivane-snapshot --frame). Before Form_Load.
+    void assumeFrame(const QMargins& frame) { m_assumedFrame = frame; }
 
 signals:
     void programEnded();
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
     std::unique_ptr<QAbstractNativeEventFilter> m_granted; // X11 only: GrantedGeometry
+    std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
     bool m_ended = false;
 };

@@ -8,12 +8,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
-# Starts Xvfb with a 1600 x 1200 screen on a display it picks itself, and exports DISPLAY.
+# Starts Xvfb with a 1600 x 1200 screen (or WxH, if given) on a display it picks itself, and
+# exports DISPLAY.
 start_xvfb() {
     local number
     number=$(mktemp)
     # -noreset: what a test writes on the root window stays there once its client has gone.
-    Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$number" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset >"$number" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
     [ -s "$number" ] || fail "Xvfb did not start"
