@@ -18,17 +18,17 @@ function(brivane_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     if(WIN32)
-        # Wine hands a Windows program none of the QT_ variables, and Qt 6.4 splits the
-        # platform's arguments at every colon, a drive's among them: a relative path, from here.
+        # Qt 6.4 splits the platform's arguments at every colon, a drive's among them: the
+        # screen is named relative to the build folder, where the test runs.
         brivane_use_offscreen_platform(${name})
-        file(RELATIVE_PATH screen_path ${CMAKE_BINARY_DIR} ${screen_file})
-        add_test(NAME ${name} COMMAND ${name} -platform offscreen:configfile=${screen_path}
-                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-        set_tests_properties(${name} PROPERTIES TIMEOUT 120)
-        return()
+        file(RELATIVE_PATH screen_file ${CMAKE_BINARY_DIR} ${screen_file})
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        # Where no console is, QtTest reports to the debugger: to the test's output instead.
+        set_property(TEST ${name} PROPERTY ENVIRONMENT QT_FORCE_STDERR_LOGGING=1)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};QT_QPA_PLATFORMTHEME=;QT_ACCESSIBILITY=0")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}" QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0)
 endfunction()

@@ -12,4 +12,17 @@ if [ -z "${WINEPREFIX:-}" ]; then
     make_wine_prefix
     trap remove_wine_prefix EXIT
 fi
-wine "$@"
+# Wine hands a Windows program none of the QT_ variables (a test's platform and screen), but a
+# Windows program hands its children all of its own: a batch file sets them, then runs it.
+if ! env | grep -q '^QT_'; then
+    exec wine "$@"
+fi
+batch=$(mktemp --suffix=.bat)
+trap 'rm -f "$batch"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
+{
+    env | grep '^QT_' | sed 's/^/@set "/; s/$/"/'
+    echo "@\"$(winepath -w "$1")\" %*"
+    echo '@exit /b %errorlevel%'
+} | sed 's/$/\r/' >"$batch"
+shift
+wine cmd /c "$(winepath -w "$batch")" "$@"

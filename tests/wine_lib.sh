@@ -8,11 +8,13 @@
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-# Makes a Wine prefix in a temporary folder of its own and exports WINEPREFIX.
+# Makes a Wine prefix in a temporary folder of its own and exports WINEPREFIX. It says it is
+# Windows 10, the oldest that Qt 6 and the installer take (Wine 8 says Windows 7 unless told).
 make_wine_prefix() {
     wine_folder=$(mktemp -d)
     export WINEPREFIX=$wine_folder/prefix
     wineboot --init >/dev/null 2>&1 || { echo "FAIL: wineboot could not make $WINEPREFIX"; exit 1; }
+    wine winecfg -v win10 >/dev/null 2>&1 || { echo "FAIL: winecfg could not set Windows 10"; exit 1; }
     wineserver --wait
 }
 

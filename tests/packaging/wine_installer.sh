@@ -12,8 +12,8 @@ version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../app/xvfb_lib.sh"
 source "$here/../wine_lib.sh"
+xvfb=
 make_wine_prefix
-trap 'kill $xvfb 2>/dev/null; remove_wine_prefix; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 drive=$WINEPREFIX/drive_c
 program=$drive/Program\ Files/Brivane
@@ -30,7 +30,7 @@ registry() {
     iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r' | tail -n +2 >"$1.txt"
 }
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; remove_wine_prefix; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; remove_wine_prefix; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
 files >"$work/files-before"
 registry "$work/before.reg"
 
