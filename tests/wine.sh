@@ -20,7 +20,7 @@ fi
 batch=$(mktemp --suffix=.bat)
 trap 'rm -f "$batch"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
 {
-    env | grep '^QT_' | sed 's/^/@set "/; s/$/"/'
+    env | grep '^QT_' | sed 's/%/%%/g; s/^/@set "/; s/$/"/'
     echo "@\"$(winepath -w "$1")\" %*"
     echo '@exit /b %errorlevel%'
 } | sed 's/$/\r/' >"$batch"
