@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Form1.h"
 
+#include "app/ProportionalLayout.h"
 #include "exercise/Texts.h"
 #include "render/MarkupRenderer.h"
 #include "render/Single.h"
@@ -57,10 +58,11 @@ Form1::Form1(TextMetrics& metrics, ScreenSize screen)
       CommandRéduire(QStringLiteral("CommandRéduire"), QStringLiteral("0"), 7410, 30, 270, 285, 3),
       PictHypo(QStringLiteral("PictHypo"), 1080, 45, 6285, 1050, 1, metrics),
       Figure(QStringLiteral("Figure"), 3285, 1425, 2340, 2340, 0),
-      Label2(QStringLiteral("Label2"), QStringLiteral("Observations"), 135, 4560, 735, 210, 8,
-             metrics),
-      Label1(QStringLiteral("Label1"), QStringLiteral("Construction"), 105, 195, 645, 195, 2,
-             metrics),
+      //: The caption of the label beside the observation pane at start-up, until the first
+      //: step renames it "Question" or "Réponse".
+      Label2(QStringLiteral("Label2"), tr("Observations"), 135, 4560, 735, 210, 8, metrics),
+      //: The caption of the label beside the construction pane.
+      Label1(QStringLiteral("Label1"), tr("Construction"), 105, 195, 645, 195, 2, metrics),
       LabelNuméro(QStringLiteral("LabelNuméro"), QString(), 135, 4770, 735, 210, 11, metrics)
 {
     m_window.setResizeHandler([this] { Form_Resize(); });
@@ -75,15 +77,37 @@ Form1::Form1(TextMetrics& metrics, ScreenSize screen)
     PictLogo.setBackColor(kCream);
     PictLogo.setForeColor(kLogoInk);
     PictLogo.setBorderStyle(1);
-    styleWindowButton(CommandFin, QStringLiteral(" Quitter "));
-    styleWindowButton(CommandAgrandir, QStringLiteral("Agrandir"));
-    styleWindowButton(CommandRéduire, QStringLiteral(" Réduire "));
+    //: The close button's tooltip; the spaces around it are the exercise's own.
+    styleWindowButton(CommandFin, tr(" Quitter "));
+    //: The maximize button's tooltip at start-up, without spaces; once the mouse has moved over
+    //: the window it becomes " Agrandir ", with them.
+    styleWindowButton(CommandAgrandir, tr("Agrandir"));
+    //: The minimize button's tooltip; the spaces around it are the exercise's own.
+    styleWindowButton(CommandRéduire, tr(" Réduire "));
     styleTextPane(PictHypo);
-    Figure.setToolTipText(QStringLiteral("Clique sur la figure pour l'activer"));
+    //: The figure's tooltip, addressed to the pupil.
+    Figure.setToolTipText(tr("Clique sur la figure pour l'activer"));
     styleLabel(Label2);
     styleLabel(Label1);
     styleLabel(LabelNuméro);
     LabelNuméro.setVisible(false);
+}
+
+template <typename Self, typename C> std::array<C*, Form1::kControlCount> Form1::controlsOf(Self& f)
+{
+    return {&f.m_picture1Item1, &f.m_picture1Item0, &f.PictDonc,       &f.PictLogo,
+            &f.CommandFin,      &f.CommandAgrandir, &f.CommandRéduire, &f.PictHypo,
+            &f.Figure,          &f.Label2,          &f.Label1,         &f.LabelNuméro};
+}
+
+std::array<Control*, Form1::kControlCount> Form1::controls()
+{
+    return controlsOf<Form1, Control>(*this);
+}
+
+std::array<const Control*, Form1::kControlCount> Form1::controls() const
+{
+    return controlsOf<const Form1, const Control>(*this);
 }
 
 void Form1::Form_Load()
@@ -94,7 +118,7 @@ void Form1::Form_Load()
     ChargementFini = 0;
     // The first layout pass must see both final dimensions: the height is set while the
     // layout is still held back, the width only once it may run.
-    m_window.setHeight(sng(m_window.Screen().Height - 15));
+    m_window.setHeight(sng(m_window.Screen().Height - kBottomMargin));
     ChargementFini = 1;
     m_window.setWidth(m_window.Screen().Width);
     m_window.Show();

@@ -7,6 +7,9 @@
 #include "render/Label.h"
 #include "render/PictureBox.h"
 
+#include <QCoreApplication>
+
+#include <array>
 #include <cstdint>
 
 class TextMetrics;
@@ -16,6 +19,8 @@ class TextMetrics;
 // the controls are models that the widgets of MainWindow follow, and tests drive it directly.
 class Form1
 {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     Form1(TextMetrics& metrics, ScreenSize screen);
     Form1(const Form1&) = delete;
@@ -24,6 +29,15 @@ public:
     Window& window() { return m_window; }
     const Window& window() const { return m_window; }
     PictureBox& Picture1(int index) { return index == 1 ? m_picture1Item1 : m_picture1Item0; }
+    const PictureBox& Picture1(int index) const
+    {
+        return index == 1 ? m_picture1Item1 : m_picture1Item0;
+    }
+
+    // Every control in creation order, the step number (not one of the window's eleven) last.
+    static constexpr std::size_t kControlCount = 12;
+    std::array<Control*, kControlCount> controls();
+    std::array<const Control*, kControlCount> controls() const;
 
     // Module variables.
     std::int16_t ChargementFini = 0;
@@ -67,6 +81,9 @@ public:
     Label LabelNuméro;
 
 private:
+    // The one list behind both controls().
+    template <typename Self, typename C>
+    static std::array<C*, kControlCount> controlsOf(Self& form);
     // The four rules that pull a normal window back onto the screen.
     void keepOnScreen();
     void constrainWindow();

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 
 #include "app/Logo.h"
+#include "app/ProportionalLayout.h"
 #include "exercise/Texts.h"
 #include "render/Single.h"
 
@@ -26,8 +27,8 @@ void Form1::keepOnScreen()
     const ScreenSize& screen = w.Screen();
     if (sng(w.Left() + w.Width()) > screen.Width)
         w.setLeft(sng(screen.Width - w.Width()));
-    if (sng(w.Top() + w.Height()) > sng(screen.Height - 15))
-        w.setTop(sng(screen.Height - w.Height() - 15));
+    if (sng(w.Top() + w.Height()) > sng(screen.Height - kBottomMargin))
+        w.setTop(sng(screen.Height - w.Height() - kBottomMargin));
     if (w.Left() < 0)
         w.setLeft(0);
     if (w.Top() < 0)
@@ -41,8 +42,8 @@ void Form1::constrainWindow()
     const ScreenSize& screen = w.Screen();
     // On a screen smaller than the smallest window the screen's limits and the smallest size
     // would undo each other, one nested pass inside another, without end: the smallest wins.
-    const float widest = std::max(screen.Width, 5600.0f);
-    const float highest = std::max(sng(screen.Height - 15), 3785.0f);
+    const float widest = std::max(screen.Width, kSmallestWidth);
+    const float highest = std::max(sng(screen.Height - kBottomMargin), kSmallestHeight);
     // A size set to the value it has already changes nothing and runs no pass, as on a real
     // window. The aspect rules need it: in single precision a size they set can leave their
     // own test true, and each pass would set it again inside the last, without end.
@@ -58,14 +59,14 @@ void Form1::constrainWindow()
         setWidth(widest);
     if (w.Height() > highest)
         setHeight(highest);
-    if (w.Height() < 3785)
-        setHeight(3785);
-    if (w.Width() < 5600)
-        setWidth(5600);
-    if (sng(0.75 * w.Width()) < sng(w.Height() + 15.0))
-        setHeight(sng(0.75 * w.Width() - 15));
-    if (sng(9.0 / 16.0 * w.Width()) > sng(w.Height() + 15.0))
-        setWidth(sng((w.Height() + 15.0) * 16.0 / 9.0));
+    if (w.Height() < kSmallestHeight)
+        setHeight(kSmallestHeight);
+    if (w.Width() < kSmallestWidth)
+        setWidth(kSmallestWidth);
+    if (sng(0.75 * w.Width()) < sng(w.Height() + kBottomMargin))
+        setHeight(sng(0.75 * w.Width() - kBottomMargin));
+    if (sng(9.0 / 16.0 * w.Width()) > sng(w.Height() + kBottomMargin))
+        setWidth(sng((w.Height() + kBottomMargin) * 16.0 / 9.0));
     keepOnScreen();
 }
 
@@ -79,7 +80,8 @@ void Form1::Form_Resize()
         constrainWindow();
 
     const Window& w = m_window;
-    const float Echelle = std::min(sng((w.Height() + 15.0) / 7200.0), sng(w.Width() / 8400.0));
+    const float Echelle =
+        std::min(sng((w.Height() + kBottomMargin) / kDesignHeight), sng(w.Width() / kDesignWidth));
 
     // Step the font down from a size proportional to the window until a reference line and a
     // reference number of lines fit. The toolkit has no size below its smallest, so a client
@@ -104,13 +106,13 @@ void Form1::Form_Resize()
     CommandFin.setFontSize(sng(std::floor(30 * Echelle) * 0.15));
     CommandFin.setWidth(sng(144.0 * Echelle));
     CommandFin.setHeight(sng(135.0 * Echelle));
-    CommandFin.setLeft(sng(w.ScaleWidth() - CommandFin.Width() - 15.0));
+    CommandFin.setLeft(sng(w.ScaleWidth() - CommandFin.Width() - kButtonGap));
     for (CommandButton* b : {&CommandAgrandir, &CommandRéduire}) {
         b->setFontSize(CommandFin.FontSize());
         b->setWidth(CommandFin.Width());
         b->setHeight(CommandFin.Height());
     }
-    CommandAgrandir.setLeft(sng(CommandFin.Left() - CommandAgrandir.Width() - 15.0));
+    CommandAgrandir.setLeft(sng(CommandFin.Left() - CommandAgrandir.Width() - kButtonGap));
     CommandRéduire.setLeft(sng(CommandAgrandir.Left() - CommandRéduire.Width()));
 
     // Text panes, sized with the fitted font.

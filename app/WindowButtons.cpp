@@ -28,11 +28,14 @@ void Form1::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, floa
                            float /*Y*/)
 {
     if (m_window.WindowState() != kNormal) {
-        CommandAgrandir.setToolTipText(QStringLiteral(" Restaurer "));
+        //: The maximize button's tooltip while the window is maximized: it restores it.
+        CommandAgrandir.setToolTipText(tr(" Restaurer "));
         CommandAgrandir.setCaption(QStringLiteral("2"));
         return;
     }
     keepOnScreen();
-    CommandAgrandir.setToolTipText(QStringLiteral(" Agrandir "));
+    //: The maximize button's tooltip once the mouse has moved over the window, with spaces
+    //: (at start-up it is "Agrandir", without them).
+    CommandAgrandir.setToolTipText(tr(" Agrandir "));
     CommandAgrandir.setCaption(QStringLiteral("1"));
 }

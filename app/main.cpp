@@ -3,12 +3,14 @@
 #include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/WindowAccessible.h"
-#include "figure/FigureAccessible.h"
+#include "figure/qt/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANE_APP_ID));
     qInstallMessageHandler(nullptr);
+
+    // The exercise is in French; a translation compiled in for the user's language
+    // (:/i18n/brivane_LANG.qm) is used where there is one, before any text is read.
+    QTranslator translation;
+    if (translation.load(QLocale(), QStringLiteral("brivane"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translation);
 
     QAccessible::installFactory(windowAccessibleFactory);
     QAccessible::installFactory(paneAccessibleFactory);

@@ -21,26 +21,17 @@ brivane=$build/app/brivane
 bare=$build/bench/app/brivane-bare-label
 for p in "$brivane" "$bare"; do [ -x "$p" ] || { echo "missing $p: build first" >&2; exit 1; }; done
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-xvfb=$!
-wm=
+# The real-window tests' own Xvfb and window manager, and a private XDG_RUNTIME_DIR.
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/app/xvfb_lib.sh"
+xvfb= wm=
 cleanup() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    rm -rf "$XDG_RUNTIME_DIR" "$number"
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.05; done
-[ -s "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -1 "$number")
-export DISPLAY
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_xvfb "$screen"
+start_window_manager openbox
 
 # One run: prints "milliseconds-to-first-frame peak-kB". The log goes to a file, which the
 # program never waits on, and is read as it grows.

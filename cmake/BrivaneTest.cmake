@@ -32,3 +32,21 @@ function(brivane_add_test name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}" QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0)
 endfunction()
+
+# brivane_isolate_tests(), last in a folder of tests: every test of the folder runs in an
+# environment of its own, whatever the machine's: one locale (Debian's C library always has
+# C.UTF-8), an empty home folder of the build's, no session bus and no display. A test that
+# needs a bus or a display starts its own.
+function(brivane_isolate_tests)
+    set(home ${CMAKE_BINARY_DIR}/tests/home)
+    file(MAKE_DIRECTORY ${home})
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+            LC_ALL=set:C.UTF-8 LANG=set:C.UTF-8 LANGUAGE=unset:
+            HOME=set:${home} XDG_CONFIG_HOME=unset: XDG_DATA_HOME=unset: XDG_CACHE_HOME=unset:
+            XDG_CONFIG_DIRS=unset: XDG_DATA_DIRS=unset:
+            DBUS_SESSION_BUS_ADDRESS=unset: DISPLAY=unset: WAYLAND_DISPLAY=unset:
+            XAUTHORITY=unset: XDG_SESSION_TYPE=unset: XDG_CURRENT_DESKTOP=unset:)
+    endforeach()
+endfunction()

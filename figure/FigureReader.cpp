@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/FigureReader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -9,8 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-
-using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -21,13 +20,67 @@ constexpr double minFrameWidth = 1e-6;
 constexpr qsizetype maxNameLength = 32;
 constexpr qsizetype maxQuoted = 40;
 
+// The description's own words, each written once: the lines' keywords, the separators inside a
+// line, the constructions and the attributes.
+namespace keyword
+{
+constexpr QStringView header = u"Figure GP0";
+constexpr QStringView version = u"Numéro de version: ";
+constexpr QStringView framePosition = u"Position de ";
+constexpr QStringView xmin = u": Xmin: ";
+constexpr QStringView xmax = u", Xmax: ";
+constexpr QStringView ymax = u", Ymax: ";
+// The frame's attributes at the top level, an object's indented under its definition.
+constexpr QStringView attributesOf = u"Objet dessinable ";
+constexpr QStringView attributes = u", particularités: ";
+constexpr QStringView framingLock = u"Changement de cadrage interdit";
+constexpr QStringView lockedOptions = u"Options interdites: ";
+constexpr QStringView comment = u"Commentaire";
+constexpr QStringView end = u"Fin de la figure";
+constexpr QStringView key = u" (touche ";
+constexpr QStringView memorisedOf = u") position mémorisée de ";
 constexpr QStringView indent = u"   ";
+constexpr QStringView coordinatesOf = u"   Objet libre ";
+constexpr QStringView coordinates = u", paramètres: ";
+constexpr QStringView parametersFor = u"   Paramètres pour ";
+constexpr QStringView listSeparator = u", ";
 
+constexpr QStringView freePoint = u"point libre";
+constexpr QStringView imageOf = u"image de ";
+constexpr QStringView by = u" par la ";
+constexpr QStringView translationByVector = u"translation de vecteur vec(";
+constexpr QStringView translationTaking = u"translation transformant ";
+constexpr QStringView taking = u" en ";
+constexpr QStringView halfTurn = u"symétrie de centre ";
+constexpr QStringView midpoint = u"milieu du segment [";
+constexpr QStringView polygon = u"polygone ";
+
+constexpr QStringView red = u"rouge";
+constexpr QStringView colourRgb = u"couleur RVB(";
+constexpr QStringView filled = u"rempli avec la couleur du bord";
+constexpr QStringView hidden = u"non dessiné";
+constexpr QStringView thickMark = u"marque épaisse";
+constexpr QStringView nameAbove = u"nom au-dessus";
+constexpr QStringView nameBelow = u"nom au-dessous";
+constexpr QStringView nameLeft = u"nom à gauche";
+constexpr QStringView nameRight = u"nom à droite";
+} // namespace keyword
+
+// The translation context of the reader's messages, for the functions outside the reader. A
+// message says what is wrong with a line of the description; the words in « » are the
+// description's own, which stay as they are.
+struct FigureReader {
+    Q_DECLARE_TR_FUNCTIONS(FigureReader)
+};
+
+// A piece of the description quoted in a message, cut short when long.
 QString quoted(QStringView text)
 {
     if (text.size() > maxQuoted)
-        return u"« "_s + text.left(maxQuoted).toString() + u"… »"_s;
-    return u"« "_s + text.toString() + u" »"_s;
+        //: A piece of the description that a message quotes, cut short.
+        return FigureReader::tr("« %1… »").arg(text.left(maxQuoted));
+    //: A piece of the description that a message quotes.
+    return FigureReader::tr("« %1 »").arg(text);
 }
 
 bool isAsciiLetter(QChar c)
@@ -87,16 +140,19 @@ std::optional<double> readNumber(QStringView text, QString& why)
         wellFormed = i > fracStart;
     }
     if (text.isEmpty()) {
-        why = u"nombre manquant"_s;
+        //: A number of the description is missing.
+        why = FigureReader::tr("nombre manquant");
         return std::nullopt;
     }
     if (!wellFormed || i != text.size()) {
-        why = u"nombre invalide "_s + quoted(text);
+        //: A number written otherwise than with digits, a "-" and a ".": the text quoted.
+        why = FigureReader::tr("nombre invalide %1").arg(quoted(text));
         return std::nullopt;
     }
     char buffer[64];
     if (text.size() >= qsizetype(sizeof buffer)) {
-        why = u"nombre trop long "_s + quoted(text);
+        //: A number with too many digits to read: the text quoted.
+        why = FigureReader::tr("nombre trop long %1").arg(quoted(text));
         return std::nullopt;
     }
     for (qsizetype k = 0; k < text.size(); ++k)
@@ -105,7 +161,9 @@ std::optional<double> readNumber(QStringView text, QString& why)
     const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value);
     if (ec != std::errc() || end != buffer + text.size() || !std::isfinite(value) ||
         std::abs(value) > maxMagnitude) {
-        why = u"nombre hors limites "_s + quoted(text) + u" (au plus 1000000 en valeur absolue)"_s;
+        //: A number too large for the figure: the text quoted.
+        why = FigureReader::tr("nombre hors limites %1 (au plus 1000000 en valeur absolue)")
+                  .arg(quoted(text));
         return std::nullopt;
     }
     return value;
@@ -130,12 +188,12 @@ std::optional<int> readByte(QStringView text)
 QString readAttributes(QStringView text, DrawingStyle& style)
 {
     bool coloured = false;
-    for (QStringView item : text.tokenize(QStringView(u", "))) {
+    for (QStringView item : text.tokenize(keyword::listSeparator)) {
         std::optional<Rgb> colour;
-        if (item == u"rouge") {
+        if (item == keyword::red) {
             colour = Rgb{255, 0, 0};
-        } else if (item.startsWith(u"couleur RVB(") && item.endsWith(u')')) {
-            const QStringView inside = item.sliced(12).chopped(1);
+        } else if (item.startsWith(keyword::colourRgb) && item.endsWith(u')')) {
+            const QStringView inside = item.sliced(keyword::colourRgb.size()).chopped(1);
             std::optional<int> parts[3];
             int count = 0;
             for (QStringView part : inside.tokenize(u',')) {
@@ -144,35 +202,44 @@ QString readAttributes(QStringView text, DrawingStyle& style)
                 ++count;
             }
             if (count != 3 || !parts[0] || !parts[1] || !parts[2])
-                return u"couleur invalide "_s + quoted(item) +
-                       u" : trois nombres de 0 à 255 séparés par des virgules attendus"_s;
+                //: A colour "couleur RVB(r,g,b)" that is not three numbers from 0 to 255: the text
+                //: quoted.
+                return FigureReader::tr(
+                           "couleur invalide %1 : trois nombres de 0 à 255 séparés par des "
+                           "virgules attendus")
+                    .arg(quoted(item));
             colour = Rgb{quint8(*parts[0]), quint8(*parts[1]), quint8(*parts[2])};
-        } else if (item == u"rempli avec la couleur du bord") {
+        } else if (item == keyword::filled) {
             style.filled = true;
-        } else if (item == u"non dessiné") {
+        } else if (item == keyword::hidden) {
             style.hidden = true;
-        } else if (item == u"marque épaisse") {
+        } else if (item == keyword::thickMark) {
             style.thickMark = true;
-        } else if (item == u"nom au-dessus" || item == u"nom au-dessous") {
+        } else if (item == keyword::nameAbove || item == keyword::nameBelow) {
             const NameVertical v =
-                item == u"nom au-dessus" ? NameVertical::Above : NameVertical::Below;
+                item == keyword::nameAbove ? NameVertical::Above : NameVertical::Below;
             if (style.nameVertical != NameVertical::Unset && style.nameVertical != v)
-                return u"« nom au-dessus » et « nom au-dessous » se contredisent"_s;
+                //: A point's name asked both above and below it.
+                return FigureReader::tr("« nom au-dessus » et « nom au-dessous » se contredisent");
             style.nameVertical = v;
-        } else if (item == u"nom à gauche" || item == u"nom à droite") {
+        } else if (item == keyword::nameLeft || item == keyword::nameRight) {
             const NameHorizontal h =
-                item == u"nom à gauche" ? NameHorizontal::Left : NameHorizontal::Right;
+                item == keyword::nameLeft ? NameHorizontal::Left : NameHorizontal::Right;
             if (style.nameHorizontal != NameHorizontal::Unset && style.nameHorizontal != h)
-                return u"« nom à gauche » et « nom à droite » se contredisent"_s;
+                //: A point's name asked both left and right of it.
+                return FigureReader::tr("« nom à gauche » et « nom à droite » se contredisent");
             style.nameHorizontal = h;
         } else if (item.isEmpty()) {
-            return u"particularité vide"_s;
+            //: An empty item in a list of attributes (two commas in a row).
+            return FigureReader::tr("particularité vide");
         } else {
-            return u"particularité inconnue "_s + quoted(item);
+            //: An attribute the description does not know: the text quoted.
+            return FigureReader::tr("particularité inconnue %1").arg(quoted(item));
         }
         if (colour) {
             if (coloured)
-                return u"deux couleurs données"_s;
+                //: Two colours given to one object.
+                return FigureReader::tr("deux couleurs données");
             coloured = true;
             style.colour = colour;
         }
@@ -224,30 +291,32 @@ TopLevel classify(QStringView line)
         return TopLevel::Empty;
     if (line.front() == u' ')
         return TopLevel::Indented;
-    if (line == u"Figure GP0")
+    if (line == keyword::header)
         return TopLevel::Header;
-    if (line.startsWith(u"Numéro de version: "))
+    if (line.startsWith(keyword::version))
         return TopLevel::Version;
-    if (line.startsWith(u"Position de "))
+    if (line.startsWith(keyword::framePosition))
         return TopLevel::FramePosition;
-    if (line.startsWith(u"Objet dessinable "))
+    if (line.startsWith(keyword::attributesOf))
         return TopLevel::FrameAttributes;
-    if (line == u"Changement de cadrage interdit")
+    if (line == keyword::framingLock)
         return TopLevel::FramingLock;
-    if (line.startsWith(u"Options interdites: "))
+    if (line.startsWith(keyword::lockedOptions))
         return TopLevel::LockedOptions;
-    if (line == u"Commentaire")
+    if (line == keyword::comment)
         return TopLevel::Comment;
-    if (line == u"Fin de la figure")
+    if (line == keyword::end)
         return TopLevel::End;
     const qsizetype space = line.indexOf(u' ');
-    if (space > 0 && line.sliced(space).startsWith(u" (touche "))
+    if (space > 0 && line.sliced(space).startsWith(keyword::key))
         return TopLevel::Memorised;
     return TopLevel::Object;
 }
 
 class Reader
 {
+    Q_DECLARE_TR_FUNCTIONS(FigureReader)
+
 public:
     explicit Reader(QStringView text)
     {
@@ -305,34 +374,39 @@ private:
     bool readLine(QStringView line)
     {
         if (m_lineNumber == 1) {
-            if (line != u"Figure GP0")
-                return fail(u"la première ligne doit être « Figure GP0 »"_s);
+            if (line != keyword::header)
+                //: The description does not start with its header line.
+                return fail(tr("la première ligne doit être « Figure GP0 »"));
             return true;
         }
-        if (m_pendingFree >= 0 && !line.startsWith(u"   Objet libre ")) {
+        if (m_pendingFree >= 0 && !line.startsWith(keyword::coordinatesOf)) {
             const FigureObject& point = m_figure.objects[m_pendingFree];
-            return failAt(point.line, u"le point libre "_s + quoted(point.name) +
-                                          u" n'a pas sa ligne de coordonnées « Objet libre "_s +
-                                          point.name + u", paramètres: x, y » juste après"_s);
+            //: A free point's line not followed by its coordinates: the point's name quoted, then
+            //: the line expected, with the name in it.
+            return failAt(point.line, tr("le point libre %1 n'a pas sa ligne de coordonnées "
+                                         "« Objet libre %2, paramètres: x, y » juste après")
+                                          .arg(quoted(point.name), point.name));
         }
-        if (m_pendingMemorised && !line.startsWith(u"   Paramètres pour ")) {
+        if (m_pendingMemorised && !line.startsWith(keyword::parametersFor)) {
+            //: A memorised position not followed by its parameters: its command's name quoted.
             return failAt(m_figure.memorisedPosition->line,
-                          u"la position mémorisée "_s +
-                              quoted(m_figure.memorisedPosition->command) +
-                              u" n'a pas sa ligne de paramètres juste après"_s);
+                          tr("la position mémorisée %1 n'a pas sa ligne de paramètres juste après")
+                              .arg(quoted(m_figure.memorisedPosition->command)));
         }
         if (m_lineNumber == 2) {
-            if (!line.startsWith(u"Numéro de version: "))
-                return fail(u"« Numéro de version: » attendu juste après l'en-tête"_s);
+            if (!line.startsWith(keyword::version))
+                //: The second line is not the format's version.
+                return fail(tr("« Numéro de version: » attendu juste après l'en-tête"));
             return readVersion(line);
         }
         if (m_ended) {
             if (!line.isEmpty())
-                return fail(u"texte après « Fin de la figure »"_s);
+                //: Something written after the description's last line.
+                return fail(tr("texte après « Fin de la figure »"));
             return true;
         }
         if (m_inComment) {
-            if (line == u"Fin de la figure")
+            if (line == keyword::end)
                 m_ended = true;
             else
                 m_commentLines.append(line);
@@ -346,13 +420,15 @@ private:
         case TopLevel::Empty:
             return true;
         case TopLevel::Header:
-            return fail(u"« Figure GP0 » ne peut être que la première ligne"_s);
+            //: The header line written again further down.
+            return fail(tr("« Figure GP0 » ne peut être que la première ligne"));
         case TopLevel::Version:
-            return fail(u"numéro de version déjà donné à la ligne 2"_s);
+            //: The version line written again further down.
+            return fail(tr("numéro de version déjà donné à la ligne 2"));
         case TopLevel::FramePosition:
             return readFramePosition(line);
         case TopLevel::FrameAttributes:
-            return readFrameAttributes(line);
+            return readAttributeLine(line, AttributesOf::Frame);
         case TopLevel::FramingLock:
             m_figure.framingLocked = true;
             return true;
@@ -371,7 +447,8 @@ private:
         case TopLevel::Indented:
             return readIndented(line);
         }
-        return fail(u"ligne de type inconnu "_s + quoted(line));
+        //: A line the description's grammar has no place for: the line quoted.
+        return fail(tr("ligne de type inconnu %1").arg(quoted(line)));
     }
 
     bool finish()
@@ -381,9 +458,11 @@ private:
         if (m_pendingFree >= 0 || m_pendingMemorised)
             return readLine(QStringView()); // reports the missing line
         if (!m_ended)
-            return fail(u"« Fin de la figure » manquante : la description s'arrête avant"_s);
+            //: The description ends without its last line.
+            return fail(tr("« Fin de la figure » manquante : la description s'arrête avant"));
         if (!m_haveFrame)
-            return fail(u"la ligne « Position de … » du cadre manque"_s);
+            //: The description never places its frame.
+            return fail(tr("la ligne « Position de … » du cadre manque"));
         while (!m_commentLines.isEmpty() && m_commentLines.front().isEmpty())
             m_commentLines.removeFirst();
         while (!m_commentLines.isEmpty() && m_commentLines.back().isEmpty())
@@ -398,18 +477,19 @@ private:
 
     bool readVersion(QStringView line)
     {
-        const QStringView number = line.sliced(QStringView(u"Numéro de version: ").size());
+        const QStringView number = line.sliced(keyword::version.size());
         const std::optional<int> version =
             number.size() <= 4 && !number.isEmpty() &&
                     std::all_of(number.begin(), number.end(), isAsciiDigit)
                 ? std::optional<int>(number.toInt())
                 : std::nullopt;
         if (!version)
-            return fail(u"numéro de version invalide "_s + quoted(number));
+            //: The version is not a number: the text quoted.
+            return fail(tr("numéro de version invalide %1").arg(quoted(number)));
         if (*version != 2)
-            return fail(
-                u"version de format %1 non prise en charge : seule la version 2 l'est"_s.arg(
-                    *version));
+            //: A version of the format other than 2: its number.
+            return fail(tr("version de format %1 non prise en charge : seule la version 2 l'est")
+                            .arg(*version));
         m_figure.formatVersion = *version;
         return true;
     }
@@ -417,21 +497,25 @@ private:
     bool readFramePosition(QStringView line)
     {
         if (m_haveFrame)
-            return fail(u"le cadre est déjà placé"_s);
+            //: The frame placed a second time.
+            return fail(tr("le cadre est déjà placé"));
         if (!m_figure.objects.isEmpty())
-            return fail(u"le cadre doit être placé avant le premier objet"_s);
-        QStringView rest = line.sliced(QStringView(u"Position de ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u": Xmin: ");
+            //: An object defined, or the frame placed, after the first object.
+            return fail(tr("le cadre doit être placé avant le premier objet"));
+        QStringView rest = line.sliced(keyword::framePosition.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::xmin);
         std::optional<QStringView> xmin, xmax;
         if (name)
-            xmin = takeUntil(rest, u", Xmax: ");
+            xmin = takeUntil(rest, keyword::xmax);
         if (xmin)
-            xmax = takeUntil(rest, u", Ymax: ");
+            xmax = takeUntil(rest, keyword::ymax);
         if (!xmax)
-            return fail(u"position du cadre attendue sous la forme « Position de Nom: Xmin: x, "
-                        u"Xmax: x, Ymax: y »"_s);
+            //: The frame's line written otherwise than its form.
+            return fail(tr("position du cadre attendue sous la forme « Position de Nom: Xmin: x, "
+                           "Xmax: x, Ymax: y »"));
         if (!isValidName(*name))
-            return fail(u"nom de cadre invalide "_s + quoted(*name));
+            //: The frame's name is not a name (a letter, then letters, digits or '): quoted.
+            return fail(tr("nom de cadre invalide %1").arg(quoted(*name)));
         double values[3];
         const QStringView texts[3] = {*xmin, *xmax, rest};
         for (int i = 0; i < 3; ++i) {
@@ -442,7 +526,8 @@ private:
             values[i] = *value;
         }
         if (!(values[1] - values[0] >= minFrameWidth))
-            return fail(u"Xmax doit dépasser Xmin"_s);
+            //: A frame with no width.
+            return fail(tr("Xmax doit dépasser Xmin"));
         m_figure.frame.name = name->toString();
         m_figure.frame.xmin = values[0];
         m_figure.frame.xmax = values[1];
@@ -451,36 +536,69 @@ private:
         return true;
     }
 
-    bool readFrameAttributes(QStringView line)
+    enum class AttributesOf { Frame, Object };
+
+    // "Objet dessinable Nom, particularités: …": the frame's at the top level, an object's
+    // indented under its definition (`line` without the indent).
+    bool readAttributeLine(QStringView line, AttributesOf whose)
     {
-        QStringView rest = line.sliced(QStringView(u"Objet dessinable ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", particularités: ");
+        QStringView rest = line.sliced(keyword::attributesOf.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::attributes);
         if (!name)
-            return fail(u"particularités attendues sous la forme « Objet dessinable Nom, "
-                        u"particularités: … »"_s);
-        if (!m_haveFrame || *name != m_figure.frame.name) {
-            if (m_index.contains(name->toString()))
-                return fail(u"les particularités de "_s + quoted(*name) +
-                            u" se mettent sous sa définition, décalées de trois espaces"_s);
-            return fail(quoted(*name) + u" n'est pas le cadre"_s);
+            //: An attribute line written otherwise than its form.
+            return fail(tr("particularités attendues sous la forme « Objet dessinable Nom, "
+                           "particularités: … »"));
+        DrawingStyle* style = nullptr;
+        bool* given = nullptr;
+        if (whose == AttributesOf::Frame) {
+            if (!m_haveFrame || *name != m_figure.frame.name) {
+                if (m_index.contains(name->toString()))
+                    //: An object's attributes written at the top level: its name quoted.
+                    return fail(tr("les particularités de %1 se mettent sous sa définition, "
+                                   "décalées de trois espaces")
+                                    .arg(quoted(*name)));
+                //: Attributes at the top level for a name that is not the frame's: quoted.
+                return fail(tr("%1 n'est pas le cadre").arg(quoted(*name)));
+            }
+            if (m_haveFrameAttributes)
+                //: The frame's attributes given twice.
+                return fail(tr("particularités du cadre déjà données"));
+            style = &m_figure.frame.style;
+            given = &m_haveFrameAttributes;
+        } else {
+            const int object = m_index.value(name->toString(), -1);
+            if (object < 0 || object != m_blockObject) {
+                if (m_haveFrame && *name == m_figure.frame.name)
+                    //: The frame's attributes written indented, as an object's are.
+                    return fail(tr("les particularités du cadre ne sont pas décalées"));
+                //: An object's attributes away from its definition: its name quoted.
+                return fail(
+                    tr("ces particularités de %1 ne suivent pas sa définition").arg(quoted(*name)));
+            }
+            if (m_blockHasAttributes)
+                //: An object's attributes given twice: its name quoted.
+                return fail(tr("particularités de %1 déjà données").arg(quoted(*name)));
+            style = &m_figure.objects[object].style;
+            given = &m_blockHasAttributes;
         }
-        if (m_haveFrameAttributes)
-            return fail(u"particularités du cadre déjà données"_s);
-        const QString why = readAttributes(rest, m_figure.frame.style);
+        const QString why = readAttributes(rest, *style);
         if (!why.isEmpty())
             return fail(why);
-        m_haveFrameAttributes = true;
+        *given = true;
         return true;
     }
 
     bool readLockedOptions(QStringView line)
     {
         if (m_haveLockedOptions)
-            return fail(u"options interdites déjà données"_s);
-        const QStringView list = line.sliced(QStringView(u"Options interdites: ").size());
+            //: The line of locked options given twice.
+            return fail(tr("options interdites déjà données"));
+        const QStringView list = line.sliced(keyword::lockedOptions.size());
         if (list.isEmpty() || !isListOfOptions(list))
-            return fail(u"liste d'options invalide "_s + quoted(list) +
-                        u" : numéros séparés par des virgules, comme 2,6-3"_s);
+            //: A list of locked options that is not numbers and ranges: the list quoted.
+            return fail(tr("liste d'options invalide %1 : numéros séparés par des virgules, "
+                           "comme 2,6-3")
+                            .arg(quoted(list)));
         for (QStringView item : list.tokenize(u','))
             m_figure.lockedOptions.append(item.toString());
         m_haveLockedOptions = true;
@@ -490,29 +608,36 @@ private:
     bool readMemorised(QStringView line)
     {
         if (m_figure.memorisedPosition)
-            return fail(u"une seule position mémorisée est prise en charge"_s);
+            //: A second memorised position.
+            return fail(tr("une seule position mémorisée est prise en charge"));
         if (!m_haveFrame)
-            return fail(u"le cadre doit être placé avant la position mémorisée"_s);
+            //: A memorised position before the frame is placed.
+            return fail(tr("le cadre doit être placé avant la position mémorisée"));
         QStringView rest = line;
-        const QStringView command = *takeUntil(rest, u" (touche ");
-        const std::optional<QStringView> key = takeUntil(rest, u") position mémorisée de ");
+        const QStringView command = *takeUntil(rest, keyword::key);
+        const std::optional<QStringView> key = takeUntil(rest, keyword::memorisedOf);
         if (!isValidName(command))
-            return fail(u"nom de commande invalide "_s + quoted(command));
+            //: A memorised position's command is not a name: quoted.
+            return fail(tr("nom de commande invalide %1").arg(quoted(command)));
         if (!key)
-            return fail(u"position mémorisée attendue sous la forme « Cm0 (touche R) position "
-                        u"mémorisée de Nom, Nom »"_s);
+            //: A memorised position's line written otherwise than its form.
+            return fail(tr("position mémorisée attendue sous la forme « Cm0 (touche R) position "
+                           "mémorisée de Nom, Nom »"));
         if (key->size() != 1 || !(isAsciiLetter(key->front()) || isAsciiDigit(key->front())))
-            return fail(u"touche invalide "_s + quoted(*key) + u" : une lettre ou un chiffre"_s);
+            //: A memorised position's key that is not one letter or digit: quoted.
+            return fail(tr("touche invalide %1 : une lettre ou un chiffre").arg(quoted(*key)));
         MemorisedPosition memorised;
         memorised.command = command.toString();
         memorised.key = key->front().toUpper();
         memorised.line = m_lineNumber;
         m_memorisedOrder.clear();
         QSet<int> listed;
-        for (QStringView name : rest.tokenize(QStringView(u", "))) {
+        for (QStringView name : rest.tokenize(keyword::listSeparator)) {
             if (m_haveFrame && name == m_figure.frame.name) {
                 if (memorised.restoresFrame)
-                    return fail(quoted(name) + u" est nommé deux fois"_s);
+                    //: A point, or the frame, listed twice in a memorised position: its name
+                    //: quoted.
+                    return fail(tr("%1 est nommé deux fois").arg(quoted(name)));
                 memorised.restoresFrame = true;
                 m_memorisedOrder.append(-1);
                 continue;
@@ -521,10 +646,12 @@ private:
             if (object < 0)
                 return false;
             if (!m_figure.objects[object].isFree())
-                return fail(quoted(name) + u" n'est pas un point libre : il ne peut pas être "
-                                           u"remis en place"_s);
+                //: A memorised position lists a point that is constructed: its name quoted.
+                return fail(tr("%1 n'est pas un point libre : il ne peut pas être remis en place")
+                                .arg(quoted(name)));
             if (listed.contains(object))
-                return fail(quoted(name) + u" est nommé deux fois"_s);
+                //: A point, or the frame, listed twice in a memorised position: its name quoted.
+                return fail(tr("%1 est nommé deux fois").arg(quoted(name)));
             listed.insert(object);
             m_memorisedOrder.append(object);
         }
@@ -536,10 +663,12 @@ private:
     bool readMemorisedParameters(QStringView line)
     {
         MemorisedPosition& memorised = *m_figure.memorisedPosition;
-        QStringView rest = line.sliced(QStringView(u"   Paramètres pour ").size());
+        QStringView rest = line.sliced(keyword::parametersFor.size());
         const std::optional<QStringView> command = takeUntil(rest, u": ");
         if (!command || *command != memorised.command)
-            return fail(u"« Paramètres pour "_s + memorised.command + u": » attendu"_s);
+            //: The parameters' line of a memorised position names another command: the one
+            //: expected.
+            return fail(tr("« Paramètres pour %1: » attendu").arg(memorised.command));
         QList<double> numbers;
         for (QStringView text : rest.tokenize(u' ')) {
             QString why;
@@ -550,9 +679,11 @@ private:
         }
         const qsizetype wanted = 2 * m_memorisedOrder.size() + (memorised.restoresFrame ? 1 : 0);
         if (numbers.size() != wanted)
-            return fail(u"%1 nombres attendus pour %2, %3 lus"_s.arg(wanted)
-                            .arg(memorised.command)
-                            .arg(numbers.size()));
+            //: A memorised position's parameters are too many or too few: how many are wanted, the
+            //: command's name, how many were read.
+            return fail(tr("%1 nombres attendus pour %2, %3 lus")
+                            .arg(QString::number(wanted), memorised.command,
+                                 QString::number(numbers.size())));
         qsizetype at = 0;
         for (int object : m_memorisedOrder) {
             if (object < 0) {
@@ -569,31 +700,39 @@ private:
 
     bool readIndented(QStringView line)
     {
+        const QStringView indent = keyword::indent;
         if (!line.startsWith(indent) || line.size() == indent.size() || line[indent.size()] == u' ')
-            return fail(u"une ligne décalée commence par trois espaces exactement"_s);
-        if (line.startsWith(u"   Objet libre "))
+            //: An indented line indented by other than three spaces.
+            return fail(tr("une ligne décalée commence par trois espaces exactement"));
+        if (line.startsWith(keyword::coordinatesOf))
             return readCoordinates(line);
-        if (line.startsWith(u"   Objet dessinable "))
-            return readObjectAttributes(line);
-        if (line.startsWith(u"   Paramètres pour ")) {
+        if (line.sliced(indent.size()).startsWith(keyword::attributesOf))
+            return readAttributeLine(line.sliced(indent.size()), AttributesOf::Object);
+        if (line.startsWith(keyword::parametersFor)) {
             if (!m_pendingMemorised)
-                return fail(u"ces paramètres ne suivent pas une position mémorisée"_s);
+                //: A parameters' line with no memorised position before it.
+                return fail(tr("ces paramètres ne suivent pas une position mémorisée"));
             return readMemorisedParameters(line);
         }
-        return fail(u"ligne de type inconnu "_s + quoted(line.sliced(indent.size())));
+        //: An indented line the grammar has no place for: the line quoted, without its indent.
+        return fail(tr("ligne de type inconnu %1").arg(quoted(line.sliced(indent.size()))));
     }
 
     bool readCoordinates(QStringView line)
     {
-        QStringView rest = line.sliced(QStringView(u"   Objet libre ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", paramètres: ");
-        const std::optional<QStringView> x = name ? takeUntil(rest, u", ") : std::nullopt;
+        QStringView rest = line.sliced(keyword::coordinatesOf.size());
+        const std::optional<QStringView> name = takeUntil(rest, keyword::coordinates);
+        const std::optional<QStringView> x =
+            name ? takeUntil(rest, keyword::listSeparator) : std::nullopt;
         if (!x)
-            return fail(u"coordonnées attendues sous la forme « Objet libre Nom, paramètres: x, "
-                        u"y »"_s);
+            //: A coordinates' line written otherwise than its form.
+            return fail(tr("coordonnées attendues sous la forme « Objet libre Nom, paramètres: x, "
+                           "y »"));
         if (m_pendingFree < 0 || *name != m_figure.objects[m_pendingFree].name)
-            return fail(u"ces coordonnées de "_s + quoted(*name) +
-                        u" ne suivent pas la ligne « "_s + name->toString() + u" point libre »"_s);
+            //: Coordinates away from their free point's line: the point's name quoted, then the
+            //: line expected, with the name in it.
+            return fail(tr("ces coordonnées de %1 ne suivent pas la ligne « %2 point libre »")
+                            .arg(quoted(*name), name->toString()));
         QString why;
         const std::optional<double> xValue = readNumber(*x, why);
         if (!xValue)
@@ -606,43 +745,24 @@ private:
         return true;
     }
 
-    bool readObjectAttributes(QStringView line)
-    {
-        QStringView rest = line.sliced(QStringView(u"   Objet dessinable ").size());
-        const std::optional<QStringView> name = takeUntil(rest, u", particularités: ");
-        if (!name)
-            return fail(u"particularités attendues sous la forme « Objet dessinable Nom, "
-                        u"particularités: … »"_s);
-        const int object = m_index.value(name->toString(), -1);
-        if (object < 0 || object != m_blockObject) {
-            if (m_haveFrame && *name == m_figure.frame.name)
-                return fail(u"les particularités du cadre ne sont pas décalées"_s);
-            return fail(u"ces particularités de "_s + quoted(*name) +
-                        u" ne suivent pas sa définition"_s);
-        }
-        if (m_blockHasAttributes)
-            return fail(u"particularités de "_s + quoted(*name) + u" déjà données"_s);
-        const QString why = readAttributes(rest, m_figure.objects[object].style);
-        if (!why.isEmpty())
-            return fail(why);
-        m_blockHasAttributes = true;
-        return true;
-    }
-
     bool readObject(QStringView line)
     {
         const qsizetype space = line.indexOf(u' ');
         const QStringView name = space < 0 ? line : line.left(space);
         if (space < 0 || !isValidName(name))
-            return fail(u"ligne de type inconnu "_s + quoted(line));
+            //: A line the description's grammar has no place for: the line quoted.
+            return fail(tr("ligne de type inconnu %1").arg(quoted(line)));
         if (!m_haveFrame)
-            return fail(u"le cadre doit être placé avant le premier objet"_s);
+            //: An object defined, or the frame placed, after the first object.
+            return fail(tr("le cadre doit être placé avant le premier objet"));
         const QString key = name.toString();
         if (const int earlier = m_index.value(key, -1); earlier >= 0)
-            return fail(quoted(name) +
-                        u" est déjà défini à la ligne %1"_s.arg(m_figure.objects[earlier].line));
+            //: A name defined twice: the name quoted, then the line of its first definition.
+            return fail(tr("%1 est déjà défini à la ligne %2")
+                            .arg(quoted(name), QString::number(m_figure.objects[earlier].line)));
         if (name == m_figure.frame.name)
-            return fail(quoted(name) + u" est déjà le nom du cadre"_s);
+            //: An object given the frame's name: quoted.
+            return fail(tr("%1 est déjà le nom du cadre").arg(quoted(name)));
 
         FigureObject object;
         object.name = key;
@@ -668,13 +788,17 @@ private:
         for (qsizetype length = 1; length < name.size(); ++length) {
             const QString prefix = name.left(length);
             if (m_pointNames.contains(prefix))
-                return fail(u"le nom "_s + quoted(name) + u" commence par celui du point "_s +
-                            quoted(prefix) + u" : une liste de points serait ambiguë"_s);
+                //: A point's name that begins with another point's name (names run together in a
+                //: list of points): both quoted.
+                return fail(tr("le nom %1 commence par celui du point %2 : une liste de points "
+                               "serait ambiguë")
+                                .arg(quoted(name), quoted(prefix)));
         }
         if (m_pointPrefixes.contains(name))
-            return fail(u"le nom "_s + quoted(name) +
-                        u" est le début du nom d'un autre point : une liste de points serait "
-                        u"ambiguë"_s);
+            //: A point's name that begins another point's name: quoted.
+            return fail(tr("le nom %1 est le début du nom d'un autre point : une liste de points "
+                           "serait ambiguë")
+                            .arg(quoted(name)));
         m_pointNames.insert(name);
         for (qsizetype length = 1; length < name.size(); ++length)
             m_pointPrefixes.insert(name.left(length));
@@ -684,61 +808,70 @@ private:
     bool readDefinition(QStringView text, Construction& construction)
     {
         QStringView rest = text;
-        if (text == u"point libre") {
+        if (text == keyword::freePoint) {
             construction.kind = ConstructionKind::FreePoint;
             return true;
         }
-        if (takePrefix(rest, u"image de ")) {
-            const std::optional<QStringView> source = takeUntil(rest, u" par la ");
+        if (takePrefix(rest, keyword::imageOf)) {
+            const std::optional<QStringView> source = takeUntil(rest, keyword::by);
             if (!source)
-                return fail(u"« par la » attendu dans "_s + quoted(text));
+                //: An image's definition without the transformation's word: the definition quoted.
+                return fail(tr("« par la » attendu dans %1").arg(quoted(text)));
             const int sourceIndex = resolvePoint(*source);
             if (sourceIndex < 0)
                 return false;
             construction.parents = {sourceIndex};
-            if (takePrefix(rest, u"translation de vecteur vec(")) {
+            if (takePrefix(rest, keyword::translationByVector)) {
                 construction.kind = ConstructionKind::TranslationByVector;
                 const std::optional<QStringView> from = takeUntil(rest, u",");
                 if (!from || !rest.endsWith(u')'))
-                    return fail(u"vecteur attendu sous la forme « vec(P,Q) » dans "_s +
-                                quoted(text));
+                    //: A translation's vector written otherwise than its form: the definition
+                    //: quoted.
+                    return fail(
+                        tr("vecteur attendu sous la forme « vec(P,Q) » dans %1").arg(quoted(text)));
                 return appendPoint(*from, construction) &&
                        appendPoint(rest.chopped(1), construction);
             }
-            if (takePrefix(rest, u"translation transformant ")) {
+            if (takePrefix(rest, keyword::translationTaking)) {
                 construction.kind = ConstructionKind::TranslationTaking;
-                const std::optional<QStringView> from = takeUntil(rest, u" en ");
+                const std::optional<QStringView> from = takeUntil(rest, keyword::taking);
                 if (!from)
-                    return fail(u"« transformant P en Q » attendu dans "_s + quoted(text));
+                    //: A translation written otherwise than its form: the definition quoted.
+                    return fail(tr("« transformant P en Q » attendu dans %1").arg(quoted(text)));
                 return appendPoint(*from, construction) && appendPoint(rest, construction);
             }
-            if (takePrefix(rest, u"symétrie de centre ")) {
+            if (takePrefix(rest, keyword::halfTurn)) {
                 construction.kind = ConstructionKind::HalfTurn;
                 return appendPoint(rest, construction);
             }
-            return fail(u"transformation inconnue "_s + quoted(rest));
+            //: A transformation the description does not know: quoted.
+            return fail(tr("transformation inconnue %1").arg(quoted(rest)));
         }
-        if (takePrefix(rest, u"milieu du segment [")) {
+        if (takePrefix(rest, keyword::midpoint)) {
             construction.kind = ConstructionKind::Midpoint;
             if (!rest.endsWith(u']'))
-                return fail(u"« ] » attendu à la fin de "_s + quoted(text));
+                //: A midpoint's segment not closed by "]": the definition quoted.
+                return fail(tr("« ] » attendu à la fin de %1").arg(quoted(text)));
             if (!splitPoints(rest.chopped(1), construction.parents))
                 return false;
             if (construction.parents.size() != 2)
+                //: A segment with other than two ends: how many it has.
                 return fail(
-                    u"un segment a deux extrémités, pas %1"_s.arg(construction.parents.size()));
+                    tr("un segment a deux extrémités, pas %1").arg(construction.parents.size()));
             return true;
         }
-        if (takePrefix(rest, u"polygone ")) {
+        if (takePrefix(rest, keyword::polygon)) {
             construction.kind = ConstructionKind::Polygon;
             if (!splitPoints(rest, construction.parents))
                 return false;
             if (construction.parents.size() < 3)
-                return fail(u"un polygone a au moins trois sommets, pas %1"_s.arg(
-                    construction.parents.size()));
+                //: A polygon with fewer than three vertices: how many it has.
+                return fail(tr("un polygone a au moins trois sommets, pas %1")
+                                .arg(construction.parents.size()));
             return true;
         }
-        return fail(u"définition inconnue "_s + quoted(text));
+        //: A definition the description does not know: quoted.
+        return fail(tr("définition inconnue %1").arg(quoted(text)));
     }
 
     bool appendPoint(QStringView name, Construction& construction)
@@ -754,7 +887,8 @@ private:
     int resolvePoint(QStringView name)
     {
         if (!isValidName(name)) {
-            fail(u"nom de point invalide "_s + quoted(name));
+            //: A point's name that is not a name: quoted.
+            fail(tr("nom de point invalide %1").arg(quoted(name)));
             return -1;
         }
         const QString key = name.toString();
@@ -762,7 +896,8 @@ private:
         if (index >= 0) {
             if (m_figure.objects[index].isPoint())
                 return index;
-            fail(quoted(name) + u" n'est pas un point"_s);
+            //: A name used as a point that is a polygon's: quoted.
+            fail(tr("%1 n'est pas un point").arg(quoted(name)));
             return -1;
         }
         unknownName(name);
@@ -772,16 +907,21 @@ private:
     void unknownName(QStringView name)
     {
         if (m_haveFrame && name == m_figure.frame.name) {
-            fail(quoted(name) + u" est le cadre, pas un point"_s);
+            //: The frame's name used as a point's: quoted.
+            fail(tr("%1 est le cadre, pas un point").arg(quoted(name)));
             return;
         }
         const int definedAt = m_definitionLines.value(name.toString(), 0);
         if (definedAt == m_lineNumber)
-            fail(quoted(name) + u" ne peut pas servir à sa propre définition"_s);
+            //: A point used in its own definition: its name quoted.
+            fail(tr("%1 ne peut pas servir à sa propre définition").arg(quoted(name)));
         else if (definedAt > 0)
-            fail(quoted(name) + u" est utilisé avant sa définition (ligne %1)"_s.arg(definedAt));
+            //: A point used before the line that defines it: its name quoted, then that line.
+            fail(tr("%1 est utilisé avant sa définition (ligne %2)")
+                     .arg(quoted(name), QString::number(definedAt)));
         else
-            fail(quoted(name) + u" n'est pas défini"_s);
+            //: A name defined nowhere: quoted.
+            fail(tr("%1 n'est pas défini").arg(quoted(name)));
     }
 
     // Splits names written together ("ABa06a05") into the points already defined.
@@ -807,7 +947,8 @@ private:
             at += foundLength;
         }
         if (points.isEmpty())
-            return fail(u"aucun point nommé"_s);
+            //: A list of points with no point in it.
+            return fail(tr("aucun point nommé"));
         return true;
     }
 
@@ -826,7 +967,9 @@ private:
                 return;
             }
         }
-        fail(u"aucun point défini ne commence "_s + quoted(rest) + u" dans "_s + quoted(text));
+        //: A run of points' names that does not split into defined points: where it fails, then
+        //: the whole run, both quoted.
+        fail(tr("aucun point défini ne commence %1 dans %2").arg(quoted(rest), quoted(text)));
     }
 
     QList<QStringView> m_lines;

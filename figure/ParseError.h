@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Why a description could not be read: the line (counted from 1) and what is wrong there.
@@ -9,5 +10,11 @@ struct ParseError {
     int line = 0;
     QString message;
 
-    QString toString() const { return QStringLiteral("ligne %1 : %2").arg(line).arg(message); }
+    QString toString() const
+    {
+        //: Why the figure's description could not be read: the line, counted from 1, then what
+        //: is wrong there.
+        return QCoreApplication::translate("ParseError", "ligne %1 : %2")
+            .arg(QString::number(line), message);
+    }
 };

@@ -10,11 +10,11 @@
 // - R gives back the starting coordinates of every object, bit for bit.
 
 #include "figure/FigureGeometry.h"
-#include "figure/FigurePainter.h"
 #include "figure/FigureReader.h"
 #include "figure/FreePointDrag.h"
 #include "figure/StoredDescription.h"
 #include "figure/ViewMapping.h"
+#include "figure/qt/FigurePainter.h"
 #include "fuzz/FuzzInput.h"
 
 #include <QGuiApplication>

@@ -10,9 +10,12 @@
 // client area whenever the exercise's own limits gave the size.
 
 #include "app/Form1.h"
+#include "app/ProportionalLayout.h"
 #include "fuzz/FuzzInput.h"
 #include "render/Single.h"
+#include "render/Twips.h"
 #include "render/qt/FaceLibrary.h"
+#include "support/FakeWindowSystem.h"
 
 #include <QGuiApplication>
 
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -45,9 +49,7 @@ void require(bool condition, const char* what)
             std::fprintf(stderr, "window %g, %g, %g x %g, client %g x %g, state %d, ours %d\n",
                          w.Left(), w.Top(), w.Width(), w.Height(), w.ScaleWidth(), w.ScaleHeight(),
                          w.WindowState(), w.sizeIsOurs());
-            for (const Control* c : {static_cast<const Control*>(&shown->CommandFin),
-                                     static_cast<const Control*>(&shown->PictHypo),
-                                     static_cast<const Control*>(&shown->Figure)})
+            for (const Control* c : shown->controls())
                 std::fprintf(stderr, "%s %g, %g, %g x %g\n", qPrintable(c->name()), c->Left(),
                              c->Top(), c->Width(), c->Height());
         }
@@ -72,7 +74,7 @@ float length(FuzzInput& in, float screen, float smallest)
     case 1:
         return 1;
     case 2:
-        return 15.0f * (k % 64); // a few pixels
+        return kTwipsPerPixel * (k % 64); // a few pixels
     case 3:
         return screen + float(k % 61 - 30);
     case 4:
@@ -84,7 +86,7 @@ float length(FuzzInput& in, float screen, float smallest)
     case 7:
         return float(k) * 0.37f;
     default:
-        return 15.0f * float(k % 4000);
+        return kTwipsPerPixel * float(k % 4000);
     }
 }
 
@@ -92,21 +94,21 @@ ScreenSize screenFrom(FuzzInput& in)
 {
     switch (in.byte() % 8) {
     case 0:
-        return {24000, 18000}; // 1600 x 1200
+        return {pixelsToTwips(1600), pixelsToTwips(1200)};
     case 1:
-        return {16200, 28800}; // 1080 x 1920, portrait
+        return {pixelsToTwips(1080), pixelsToTwips(1920)}; // portrait
     case 2:
-        return {4800, 3600}; // 320 x 240: smaller than the smallest window
+        return {pixelsToTwips(320), pixelsToTwips(240)}; // smaller than the smallest window
     case 3:
-        return {57600, 32400}; // 3840 x 2160
+        return {pixelsToTwips(3840), pixelsToTwips(2160)};
     case 4:
         return {1, 1}; // one twip
     case 5:
         return {0, 0}; // no screen
     case 6:
-        return {36000, 9000}; // a wide strip
+        return {pixelsToTwips(2400), pixelsToTwips(600)}; // a wide strip
     default:
-        return {15.0f * float(in.word() % 5000), 15.0f * float(in.word() % 5000)};
+        return {kTwipsPerPixel * float(in.word() % 5000), kTwipsPerPixel * float(in.word() % 5000)};
     }
 }
 
@@ -124,41 +126,10 @@ FrameMargins marginsFrom(FuzzInput& in)
     case 4:
         return {75, 600, 75, 75}; // a thick frame, a tall title bar
     default:
-        return {15.0f * (in.byte() % 40), 15.0f * (in.byte() % 80), 15.0f * (in.byte() % 40),
-                15.0f * (in.byte() % 40)};
+        return {kTwipsPerPixel * (in.byte() % 40), kTwipsPerPixel * (in.byte() % 80),
+                kTwipsPerPixel * (in.byte() % 40), kTwipsPerPixel * (in.byte() % 40)};
     }
 }
-
-// The desktop: it remembers what the window last asked for and what it last reported.
-class Desktop final : public WindowSystem
-{
-public:
-    explicit Desktop(Window& window) : m_window(window) {}
-    void applyGeometry() override { ++requests; }
-    void applyState() override { ++requests; }
-    void showWindow() override {}
-    void repaintWindow() override {}
-    void endProgram() override { ended = true; }
-    TwipRect maximizedGeometry() const override
-    {
-        return {0, 0, m_window.Screen().Width, m_window.Screen().Height};
-    }
-
-    void report(const TwipRect& outer, const FrameMargins& margins)
-    {
-        lastReport = outer;
-        lastMargins = margins;
-        m_window.systemGeometryChanged(outer, margins);
-    }
-
-    TwipRect lastReport;
-    FrameMargins lastMargins;
-    int requests = 0;
-    bool ended = false;
-
-private:
-    Window& m_window;
-};
 
 struct Pass {
     float width, height, scaleWidth, scaleHeight;
@@ -169,7 +140,7 @@ struct Pass {
 class Harness
 {
 public:
-    Harness(FaceLibrary& faces, ScreenSize screen) : form(faces, screen), desktop(form.window())
+    Harness(FaceLibrary& faces, ScreenSize screen) : form(faces, screen), desktop(form)
     {
         Window& w = form.window();
         w.setWindowSystem(&desktop);
@@ -192,7 +163,7 @@ public:
     void check();
 
     Form1 form;
-    Desktop desktop;
+    FakeWindowSystem desktop; // grants every request, maximizes to the whole screen
     int depth = 0;
     int passes = 0;
     int deepest = 0;
@@ -207,8 +178,8 @@ void Harness::event(FuzzInput& in)
     switch (in.byte() % 11) {
     case 0: { // the user or the window manager gives the frame a size and place
         TwipRect outer;
-        outer.width = length(in, screen.Width, 5600);
-        outer.height = length(in, screen.Height, 3785);
+        outer.width = length(in, screen.Width, kSmallestWidth);
+        outer.height = length(in, screen.Height, kSmallestHeight);
         outer.left = length(in, screen.Width, 0) - screen.Width / 2;
         outer.top = length(in, screen.Height, 0) - screen.Height / 2;
         desktop.report(outer, marginsFrom(in));
@@ -222,8 +193,8 @@ void Harness::event(FuzzInput& in)
         break;
     case 3: { // it grants something else: contradicting the request
         TwipRect outer{w.Left(), w.Top(), w.Width(), w.Height()};
-        outer.width += float(in.byte() % 31 - 15) * 15;
-        outer.height += float(in.byte() % 31 - 15) * 15;
+        outer.width += float(in.byte() % 31 - 15) * kTwipsPerPixel;
+        outer.height += float(in.byte() % 31 - 15) * kTwipsPerPixel;
         desktop.report(outer, w.frameMargins());
         break;
     }
@@ -247,9 +218,9 @@ void Harness::event(FuzzInput& in)
         break;
     case 9: // the exercise's own assignments, as a pass makes them
         if (in.byte() & 1)
-            w.setWidth(length(in, screen.Width, 5600));
+            w.setWidth(length(in, screen.Width, kSmallestWidth));
         else
-            w.setHeight(length(in, screen.Height, 3785));
+            w.setHeight(length(in, screen.Height, kSmallestHeight));
         break;
     default:
         w.setWindowState(in.byte() % 4);
@@ -276,35 +247,46 @@ void Harness::check()
     const bool ours = w.sizeIsOurs();
     if (ours) {
         const float W = w.Width(), H = w.Height();
-        require(W <= std::max(screen.Width, 5600.0f) + 1, "wider than the screen");
-        require(H <= std::max(sng(screen.Height - 15), 3785.0f) + 1, "higher than the screen");
-        require(W >= 5600 - 1 && H >= 3785 - 1, "smaller than the smallest window");
-        require(sng(0.75 * W) >= sng(H + 15.0) - 1, "narrower than 4:3");
-        require(sng(9.0 / 16.0 * W) <= sng(H + 15.0) + 1, "wider than 16:9");
+        require(W <= std::max(screen.Width, kSmallestWidth) + 1, "wider than the screen");
+        require(H <= std::max(sng(screen.Height - kBottomMargin), kSmallestHeight) + 1,
+                "higher than the screen");
+        require(W >= kSmallestWidth - 1 && H >= kSmallestHeight - 1,
+                "smaller than the smallest window");
+        require(sng(0.75 * W) >= sng(H + kBottomMargin) - 1, "narrower than 4:3");
+        require(sng(9.0 / 16.0 * W) <= sng(H + kBottomMargin) + 1, "wider than 16:9");
         require(last.left >= 0 && last.top >= 0, "left or above the screen");
         require(W > screen.Width || last.left + W <= screen.Width + 1, "beyond the screen's right");
     }
 
-    // Where the rules put every control, from the window's present size.
-    const float E = std::min(sng((w.Height() + 15.0) / 7200.0), sng(w.Width() / 8400.0));
+    // The controls against one another. One scale sizes the layout, and the construction
+    // pane's top margin (45 of it) shows it: the window's tighter fit to the design size, and
+    // the same in the buttons' size and in every margin; the buttons close up to the right edge,
+    // the panes are centred one above the other, the figure fills the height between them.
     const float SW = w.ScaleWidth(), SH = w.ScaleHeight();
-    require(near(form.CommandFin.Left() + form.CommandFin.Width() + 15, SW) &&
-                near(form.CommandFin.Width(), 144 * E) && near(form.CommandFin.Height(), 135 * E),
-            "CommandFin out of place");
-    require(near(form.CommandAgrandir.Left() + form.CommandAgrandir.Width() + 15,
-                 form.CommandFin.Left()) &&
-                near(form.CommandRéduire.Left() + form.CommandRéduire.Width(),
-                     form.CommandAgrandir.Left()),
-            "window buttons out of place");
     const Control& hypo = form.PictHypo;
     const Control& donc = form.PictDonc;
-    require(near(2 * hypo.Left() + hypo.Width(), SW) && near(hypo.Top(), 45 * E),
-            "PictHypo out of place");
-    require(donc.Left() == hypo.Left() && donc.Width() == hypo.Width() &&
-                near(donc.Top() + donc.Height() + 30 * E, SH),
-            "PictDonc out of place");
     const Control& fig = form.Figure;
-    require(near(fig.Top(), hypo.Top() + hypo.Height() + 30 * E), "Figure's top out of place");
+    const CommandButton& fin = form.CommandFin;
+    const double fitWidth = w.Width() / kDesignWidth;
+    const double fitHeight = (w.Height() + kBottomMargin) / kDesignHeight;
+    require(near(hypo.Top(), 45 * std::min(fitWidth, fitHeight)),
+            "the layout's scale is not the window's tighter fit to the design size");
+    const double margin = hypo.Top() / 45; // the scale
+    require(near(fin.Left() + fin.Width() + kButtonGap, SW) && near(fin.Width(), 144 * margin) &&
+                near(fin.Height(), 135 * margin),
+            "CommandFin out of place");
+    require(
+        near(form.CommandAgrandir.Left() + form.CommandAgrandir.Width() + kButtonGap, fin.Left()) &&
+            near(form.CommandRéduire.Left() + form.CommandRéduire.Width(),
+                 form.CommandAgrandir.Left()) &&
+            form.CommandAgrandir.Width() == fin.Width() &&
+            form.CommandRéduire.Height() == fin.Height(),
+        "window buttons out of place");
+    require(near(2 * hypo.Left() + hypo.Width(), SW), "PictHypo out of place");
+    require(donc.Left() == hypo.Left() && donc.Width() == hypo.Width() &&
+                near(donc.Top() + donc.Height() + 30 * margin, SH),
+            "PictDonc out of place");
+    require(near(fig.Top(), hypo.Top() + hypo.Height() + 30 * margin), "Figure's top out of place");
     require(fig.Height() == 0 || near(fig.Top() + fig.Height(), donc.Top()),
             "Figure's bottom does not meet PictDonc");
     require(near(fig.Width(), 1.5 * fig.Height()), "Figure is not 1.5 times as wide as high");
@@ -321,18 +303,17 @@ void Harness::check()
     // 50 down): the rules size the panes from the outer size, and a frame that eats much of
     // the client area leaves the logo no room below the observation pane.
     const FrameMargins& m = w.frameMargins();
-    if (!ours || m.left + m.right > 300 || m.top + m.bottom > 750)
+    if (!ours || m.left + m.right > pixelsToTwips(20) || m.top + m.bottom > pixelsToTwips(50))
         return;
     const auto inside = [SW, SH](const Control& c) {
         return c.Left() >= -1 && c.Top() >= -1 && c.Left() + c.Width() <= SW + 1 &&
                c.Top() + c.Height() <= SH + 1;
     };
-    for (const Control* c :
-         {static_cast<const Control*>(&form.CommandFin),
-          static_cast<const Control*>(&form.CommandAgrandir),
-          static_cast<const Control*>(&form.CommandRéduire), &hypo, &donc,
-          static_cast<const Control*>(&form.PictLogo), static_cast<const Control*>(&form.Label1),
-          static_cast<const Control*>(&form.Label2)})
+    for (const Control* c : std::as_const(form).controls()) {
+        // The step buttons keep the place they were created at, and the figure view may be
+        // wider than the window (its height is checked below).
+        if (c == &form.Picture1(0) || c == &form.Picture1(1) || c == &fig || !c->Visible())
+            continue;
         if (!inside(*c)) {
             std::fprintf(stderr,
                          "%s at %g, %g, %g x %g in a client area of %g x %g (window %g x %g)\n",
@@ -340,6 +321,7 @@ void Harness::check()
                          SH, w.Width(), w.Height());
             require(false, "a control outside the client area");
         }
+    }
     require(fig.Top() >= 0 && fig.Top() + fig.Height() <= SH + 1, "Figure above or below");
 }
 

@@ -49,7 +49,6 @@ public:
 
     // One observer at a time: the widget that shows this control, or a test's probe.
     void setObserver(ControlObserver* observer) { m_observer = observer; }
-    ControlObserver* observer() const { return m_observer; }
 
 protected:
     void notifyGeometry();

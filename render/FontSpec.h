@@ -6,7 +6,7 @@
 
 // A font as the window definition names it: a face name ("Comic Sans MS", "Arial", "Webdings",
 // or empty for the toolkit's default) and a size in points. Which face really draws it is decided
-// in one place, by the Qt layer (render/qt/FaceSubstitutes).
+// in one place, by the Qt layer (render/qt/FaceLibrary).
 struct FontSpec {
     QString face;
     float size = 8.25f;

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/FigureViewFactory.h"
 
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 QWidget* createFigureView(QWidget* parent)
 {
-    auto* view = new FigureView(FigureViewSettings{}, parent);
-    view->setAccessibleName(QStringLiteral("Figure"));
-    return view;
+    return new FigureView(FigureViewSettings{}, parent);
 }

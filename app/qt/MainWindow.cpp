@@ -48,6 +48,22 @@ TwipRect toTwips(const QRect& r)
             pixelsToTwips(r.height())};
 }
 
+// Form_MouseMove's Button: 1 for the left button, 2 the right, 4 the middle, added up.
+std::int16_t buttonArgument(Qt::MouseButtons buttons)
+{
+    return static_cast<std::int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
+                                     (buttons & Qt::RightButton ? 2 : 0) |
+                                     (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+// Its Shift: 1 for Shift, 2 for Ctrl, 4 for Alt, added up.
+std::int16_t shiftArgument(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                     (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
 int windowStateOf(Qt::WindowStates states)
 {
     if (states & Qt::WindowMinimized)
@@ -65,7 +81,8 @@ MainWindow::MainWindow(QWidget* parent)
       m_canPlaceItself(canPlaceOwnWindow(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Brivane (1)"));
+    //: The window's caption, in its title bar: the program's name and the exercise's number.
+    setWindowTitle(tr("Brivane (1)"));
     setWindowIcon(QIcon(QStringLiteral(":/app/brivane.xpm")));
     setAccessibleName(windowTitle());
     QPalette p = palette();
@@ -118,22 +135,28 @@ void MainWindow::buildWidgets()
         tabStops.emplace_back(control.TabIndex(), widget);
     };
 
+    //: What a screen reader calls the forward step button (to the answer, or the next question).
+    const QString forward = tr("Suivant");
+    //: What a screen reader calls the back step button.
+    const QString back = tr("Précédent");
     // In creation order, so that later controls lie above earlier ones.
     for (int i : {1, 0}) {
         auto* step = new PaneWidget(f.Picture1(i), m_faces, this);
         step->setFocusPolicy(Qt::TabFocus);
         step->setClickable(true);
-        step->setAccessibleName(i == 0 ? QStringLiteral("Suivant") : QStringLiteral("Précédent"));
+        step->setAccessibleName(i == 0 ? forward : back);
         connect(step, &PaneWidget::clicked, this,
                 [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });
         tabStop(step, f.Picture1(i));
     }
     auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
-    donc->setAccessibleName(QStringLiteral("Observations"));
+    //: What a screen reader calls the observation pane; the label's caption beside it takes over.
+    donc->setAccessibleName(tr("Observations"));
     donc->setFocusPolicy(Qt::TabFocus);
     tabStop(donc, f.PictDonc);
     auto* logo = new PaneWidget(f.PictLogo, m_faces, this);
-    logo->setAccessibleName(QStringLiteral("Logo"));
+    //: What a screen reader calls the pane with the logo in the lower right corner.
+    logo->setAccessibleName(tr("Logo"));
     logo->setFocusPolicy(Qt::ClickFocus);
 
     struct ButtonSlot {
@@ -150,7 +173,9 @@ void MainWindow::buildWidgets()
     }
 
     auto* hypo = new PaneWidget(f.PictHypo, m_faces, this);
-    hypo->setAccessibleName(QStringLiteral("Construction"));
+    //: What a screen reader calls the construction pane; the label's caption beside it takes
+    //: over.
+    hypo->setAccessibleName(tr("Construction"));
     hypo->setFocusPolicy(Qt::TabFocus);
     tabStop(hypo, f.PictHypo);
 
@@ -336,9 +361,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     // Only moves over the window's own surface, not over one of its controls.
     const QPoint at = event->position().toPoint();
     if (childAt(at) == nullptr) {
-        const auto buttons = static_cast<std::int16_t>(event->buttons().toInt() & 0x7);
-        const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 0x7);
-        m_form->Form_MouseMove(buttons, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        m_form->Form_MouseMove(buttonArgument(event->buttons()), shiftArgument(event->modifiers()),
+                               pixelsToTwips(at.x()), pixelsToTwips(at.y()));
     }
     QWidget::mouseMoveEvent(event);
 }

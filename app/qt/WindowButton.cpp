@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/WindowButton.h"
 
-#include "app/WindowButtonSymbol.h"
+#include "app/qt/WindowButtonSymbol.h"
 #include "render/CommandButton.h"
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/QtColour.h"
 
 #include <QPainter>
-#include <QStyleOptionButton>
 
 WindowButton::WindowButton(CommandButton& button, QWidget* parent)
     : QAbstractButton(parent), m_button(button)

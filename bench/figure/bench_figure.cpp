@@ -6,8 +6,8 @@
 
 #include "figure/FigureGeometry.h"
 #include "figure/FigureReader.h"
-#include "figure/FigureView.h"
 #include "figure/StoredDescription.h"
+#include "figure/qt/FigureView.h"
 #include "support/HeapCounter.h"
 
 #include "FillFloor.h"
@@ -24,12 +24,6 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void benchRecompute(const Figure& figure)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QImage;
 
@@ -21,6 +22,9 @@ struct FloorComparison {
 
 // Runs `work` and a fill of `floorImage` one after the other, `runs` times each.
 FloorComparison compareWithFill(QImage& floorImage, const std::function<void()>& work, int runs);
+
+// The middle value (the upper of the two middle ones for an even count); `values` not empty.
+double median(std::vector<double> values);
 
 // One line of the table: what, its median, the floor's, the ratio and the target (none if 0).
 void printComparison(const QString& what, const FloorComparison& c, double target = 0);

@@ -19,13 +19,14 @@ inline QRect pixelRect(const Control& c)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Puts a widget where its control says, shows or hides it and gives it the control's tooltip,
-// which assistive technology also reads as the widget's description.
+// Puts a widget where its control says.
 inline void followGeometry(QWidget& w, const Control& c)
 {
     w.setGeometry(pixelRect(c));
 }
 
+// Shows or hides a widget as its control is, and gives it the control's tooltip, which
+// assistive technology also reads as the widget's description.
 inline void followAppearance(QWidget& w, const Control& c)
 {
     w.setVisible(c.Visible());

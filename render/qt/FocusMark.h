@@ -4,25 +4,26 @@
 
 #include <QFocusEvent>
 #include <QPainter>
-#include <QWidget>
+#include <QSizeF>
 
-// The mark of the keyboard focus on a pane: a thin dotted frame along its edge, drawn over what
-// the pane shows, so that no glyph moves when the focus comes or goes.
-inline void paintFocusMark(QPainter& painter, const QWidget& widget, const QColor& ink)
+// The mark of the keyboard focus on a pane or on the figure: a thin dotted frame along the edge
+// of `area` (from the painter's origin), drawn over what the widget shows, so that no glyph and
+// no point moves when the focus comes or goes.
+inline void paintFocusMark(QPainter& painter, QSizeF area, const QColor& ink)
 {
-    if (!widget.hasFocus() || widget.width() < 2 || widget.height() < 2)
+    if (area.width() < 2 || area.height() < 2)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(ink, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(0, 0, widget.width() - 1, widget.height() - 1));
+    painter.drawRect(QRectF(0, 0, area.width() - 1, area.height() - 1));
     painter.restore();
 }
 
 // As desktops do, the mark shows for the keyboard: when the focus came by Tab, or once a key
-// was pressed there; a click, or the focus the window gives at start, shows none, and what a
-// pupil with a mouse sees stays as it was.
+// was pressed in the widget; a click, or the focus the window gives at start, shows none, and
+// what a pupil with a mouse sees stays as it was.
 inline bool focusCameByKeyboard(const QFocusEvent& event)
 {
     return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||

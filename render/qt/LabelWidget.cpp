@@ -33,8 +33,11 @@ void LabelWidget::appearanceChanged()
 {
     followAppearance(*this, m_label);
     const QString caption = m_label.Caption().trimmed();
-    const QString name =
-        m_lead && !caption.isEmpty() ? m_lead->Caption().trimmed() + u' ' + caption : caption;
+    //: The step notice a screen reader reads out: the caption of the label it follows, then
+    //: the step number ("Réponse 1").
+    const QString name = m_lead && !caption.isEmpty()
+                             ? tr("%1 %2").arg(m_lead->Caption().trimmed(), caption)
+                             : caption;
     if (name != m_name) {
         m_name = name;
         setAccessibleName(name);

@@ -23,6 +23,7 @@ PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent)
     m_pane.setObserver(this);
     geometryChanged();
     appearanceChanged();
+    describeImage();
 }
 
 PaneWidget::~PaneWidget()
@@ -44,6 +45,22 @@ void PaneWidget::appearanceChanged()
 void PaneWidget::imageChanged()
 {
     update();
+    // A pass draws a pane one operation at a time: describe it once the pass is over, not
+    // after every word.
+    if (m_describePending)
+        return;
+    m_describePending = true;
+    QMetaObject::invokeMethod(this, &PaneWidget::describeImage, Qt::QueuedConnection);
+}
+
+void PaneWidget::describeImage()
+{
+    m_describePending = false;
+    const QString text = plainText();
+    if (text != m_accessibleText) {
+        m_accessibleText = text;
+        setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
+    }
 }
 
 void PaneWidget::focusRequested()
@@ -99,21 +116,11 @@ QPixmap PaneWidget::drawPicture()
 
 void PaneWidget::paintEvent(QPaintEvent*)
 {
-    {
-        const QPixmap picture = drawPicture();
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, picture);
-        if (m_keyboardFocus)
-            paintFocusMark(painter, *this, toQColor(m_pane.ForeColor()));
-    }
-    if (m_describedRevision != m_pane.image().revision()) {
-        m_describedRevision = m_pane.image().revision();
-        const QString text = plainText();
-        if (text != m_accessibleText) {
-            m_accessibleText = text;
-            setAccessibleDescription(text.isEmpty() ? m_pane.ToolTipText() : text);
-        }
-    }
+    const QPixmap picture = drawPicture();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+    if (m_keyboardFocus && hasFocus())
+        paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));
 }
 
 void PaneWidget::focusInEvent(QFocusEvent* event)

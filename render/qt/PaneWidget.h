@@ -49,11 +49,13 @@ private:
     void imageChanged() override;
     void focusRequested() override;
     QPixmap drawPicture();
+    // Gives assistive technology the text the image now holds.
+    void describeImage();
     bool moveReadingPosition(const QKeyEvent& event);
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
-    quint64 m_describedRevision = ~quint64(0);
+    bool m_describePending = false;
     QString m_accessibleText;
     bool m_clickable = false;
     mutable PaneText m_text;

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the window tests share: the embedded faces behind a recorder, a window system that does
-// what it is told and writes it down, and a way to see the whole window at once.
+// What the window tests share: the embedded faces behind a recorder, the base of their test
+// classes, a window system that does what it is told and writes it down (support/), and a way
+// to see the whole window at once.
 
 #include "app/Form1.h"
 #include "render/TextMetrics.h"
 #include "render/qt/FaceLibrary.h"
+#include "support/FakeWindowSystem.h"
 
 #include <QStringList>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // Measures with the program's own faces and remembers every font it was asked to measure in.
@@ -46,60 +50,33 @@ public:
     std::vector<FontSpec> asked;
 };
 
-// A window system that takes every geometry it is given and maximizes to a rectangle of the
-// test's choosing. Each call is written down with the window as it stood at that moment.
-class FakeWindowSystem final : public WindowSystem
+// The base of the window's headless tests: the program's own faces, behind a recorder, made
+// once for all the test functions of a class.
+class FormTest : public QObject
 {
-public:
-    FakeWindowSystem(Form1& form, TwipRect maximized) : m_form(form), maximized(maximized) {}
+    Q_OBJECT
 
-    void applyGeometry() override { log(QStringLiteral("geometry")); }
-    void applyState() override { log(QStringLiteral("state")); }
-    void showWindow() override { log(QStringLiteral("show")); }
-    void repaintWindow() override { log(QStringLiteral("repaint")); }
-    void endProgram() override { log(QStringLiteral("end")); }
-    TwipRect maximizedGeometry() const override { return maximized; }
+protected:
+    std::unique_ptr<RecordingMetrics> m_metrics;
 
-    struct Call {
-        QString what;
-        TwipRect window;
-        int state;
-        int layoutPasses;
-        std::int16_t chargementFini;
-        std::int16_t etape;
-    };
-    std::vector<Call> calls;
-    std::function<void(const Call&)> onCall;
-
-private:
-    void log(const QString& what)
+private slots:
+    void initTestCase()
     {
-        const Window& w = m_form.window();
-        calls.push_back({what,
-                         {w.Left(), w.Top(), w.Width(), w.Height()},
-                         w.WindowState(),
-                         m_form.layoutPasses(),
-                         m_form.ChargementFini,
-                         m_form.Etape});
-        if (onCall)
-            onCall(calls.back());
+        m_metrics = std::make_unique<RecordingMetrics>();
+        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
+        QVERIFY(m_metrics->faces.isComplete());
     }
-
-    Form1& m_form;
-
-public:
-    TwipRect maximized;
 };
 
-// Counts what happens to one control: notifications, focus requests, and how often its image was
-// cleared.
+// Counts what happens to one control: notifications, focus requests, and, for a pane, how often
+// its image was cleared.
 class ControlProbe final : public ControlObserver
 {
 public:
-    explicit ControlProbe(Control& control) : m_control(control) { control.setObserver(this); }
-    explicit ControlProbe(PictureBox& pane) : m_control(pane), m_pane(&pane)
+    explicit ControlProbe(Control& control)
+        : m_control(control), m_pane(dynamic_cast<const PictureBox*>(&control))
     {
-        pane.setObserver(this);
+        control.setObserver(this);
     }
     ~ControlProbe() override { m_control.setObserver(nullptr); }
     ControlProbe(const ControlProbe&) = delete;
@@ -130,6 +107,7 @@ public:
         changed();
     }
     int total() const { return geometry + appearance + image + focus; }
+    const Control& control() const { return m_control; }
 
     int geometry = 0;
     int appearance = 0;
@@ -151,29 +129,33 @@ private:
 };
 
 // A probe on every control of the window.
-struct FormProbes {
+class FormProbes
+{
+public:
     explicit FormProbes(Form1& form)
-        : step1(form.Picture1(1)), step0(form.Picture1(0)), donc(form.PictDonc),
-          logo(form.PictLogo), fin(form.CommandFin), agrandir(form.CommandAgrandir),
-          reduire(form.CommandRéduire), hypo(form.PictHypo), figure(form.Figure),
-          label2(form.Label2), label1(form.Label1), numero(form.LabelNuméro)
     {
+        for (Control* c : form.controls())
+            m_probes.push_back(std::make_unique<ControlProbe>(*c));
     }
-    std::vector<const ControlProbe*> all() const
+
+    ControlProbe& of(const Control& control)
     {
-        return {&step1,   &step0, &donc,   &logo,   &fin,    &agrandir,
-                &reduire, &hypo,  &figure, &label2, &label1, &numero};
+        for (const auto& p : m_probes) {
+            if (&p->control() == &control)
+                return *p;
+        }
+        qFatal("no probe on %s", qPrintable(control.name()));
     }
     int total() const
     {
         int n = 0;
-        for (const ControlProbe* p : all())
+        for (const auto& p : m_probes)
             n += p->total();
         return n;
     }
 
-    ControlProbe step1, step0, donc, logo, fin, agrandir, reduire, hypo, figure, label2, label1,
-        numero;
+private:
+    std::vector<std::unique_ptr<ControlProbe>> m_probes;
 };
 
 Q_DECLARE_METATYPE(ScreenSize)
@@ -211,16 +193,20 @@ inline void placeWindow(Form1& form, TwipRect outer, FrameMargins frame = {})
     form.Etape = -1;
 }
 
-// The scale factor a pass derives from the window's outer size.
-inline float scaleOf(const Window& w)
-{
-    return std::min(static_cast<float>((w.Height() + 15.0) / 7200.0),
-                    static_cast<float>(w.Width() / 8400.0));
-}
-
 inline QString rectText(float l, float t, float w, float h)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(l).arg(t).arg(w).arg(h);
+}
+
+// Every text a pane's image printed, run together in the order printed.
+inline QString printedText(const DisplayList& image)
+{
+    QString out;
+    for (const DrawOp& op : image.ops()) {
+        if (op.kind == DrawOp::Kind::Text)
+            out += op.text;
+    }
+    return out;
 }
 
 inline QString describeOps(const DisplayList& image)
@@ -239,7 +225,7 @@ inline QString describeOps(const DisplayList& image)
 
 // Everything a user could see of the window: its frame and state, and every control's place,
 // size, visibility, tooltip, caption and font; with `images`, what each pane holds as well.
-inline QStringList describe(Form1& form, bool images = true)
+inline QStringList describe(const Form1& form, bool images = true)
 {
     QStringList out;
     const Window& w = form.window();
@@ -252,7 +238,7 @@ inline QStringList describe(Form1& form, bool images = true)
                    .arg(c.Visible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
                    .arg(c.ToolTipText(), extra);
     };
-    auto pane = [&](PictureBox& p) {
+    auto pane = [&](const PictureBox& p) {
         QString extra = QStringLiteral("font %1 %2pt border %3 cursor %4,%5")
                             .arg(p.font().face)
                             .arg(p.FontSize())
@@ -269,18 +255,16 @@ inline QStringList describe(Form1& form, bool images = true)
     auto label = [&](const Label& l) {
         control(l, QStringLiteral("'%1' %2pt").arg(l.Caption()).arg(l.FontSize()));
     };
-    pane(form.Picture1(1));
-    pane(form.Picture1(0));
-    pane(form.PictDonc);
-    pane(form.PictLogo);
-    button(form.CommandFin);
-    button(form.CommandAgrandir);
-    button(form.CommandRéduire);
-    pane(form.PictHypo);
-    control(form.Figure, QString());
-    label(form.Label2);
-    label(form.Label1);
-    label(form.LabelNuméro);
+    for (const Control* c : std::as_const(form).controls()) {
+        if (const auto* p = dynamic_cast<const PictureBox*>(c))
+            pane(*p);
+        else if (const auto* b = dynamic_cast<const CommandButton*>(c))
+            button(*b);
+        else if (const auto* l = dynamic_cast<const Label*>(c))
+            label(*l);
+        else
+            control(*c, QString());
+    }
     return out;
 }
 

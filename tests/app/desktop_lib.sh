@@ -7,14 +7,6 @@ probe_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's Python, with its AT-SPI bindings, whatever else is first on the path.
 probe() { /usr/bin/python3 "$probe_dir/desktop_probe.py" "$@"; }
 
-# Runs the calling script again inside a session bus of its own, which carries the
-# accessibility bus the program's controls are read through.
-in_own_session() {
-    if [ -z "${BRIVANE_OWN_SESSION:-}" ]; then
-        BRIVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-    fi
-}
-
 # Starts the accessibility bus before the program, so that the program registers on it.
 start_accessibility() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \

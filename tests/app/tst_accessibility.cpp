@@ -6,7 +6,7 @@
 
 #include "app/qt/MainWindow.h"
 #include "app/qt/WindowAccessible.h"
-#include "figure/FigureAccessible.h"
+#include "figure/qt/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
 #include "render/qt/PaneWidget.h"

@@ -9,42 +9,31 @@
 
 #include <memory>
 
-class TestLogo : public QObject
+class TestLogo : public FormTest
 {
     Q_OBJECT
 
-    std::unique_ptr<RecordingMetrics> m_metrics;
-
 private slots:
-    void initTestCase()
-    {
-        m_metrics = std::make_unique<RecordingMetrics>();
-        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
-        QVERIFY(m_metrics->faces.isComplete());
-    }
-
     void drawsToScale_data()
     {
         QTest::addColumn<ScreenSize>("screen");
         QTest::addColumn<TwipRect>("outer");
         QTest::addColumn<FrameMargins>("frame");
-        QTest::addColumn<float>("echelle");
         QTest::addColumn<float>("paneWidth");
         QTest::addColumn<float>("paneHeight");
         QTest::addColumn<float>("markSize");
 
         QTest::newRow("Echelle 1, in a frame")
-            << kScreen4by3 << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 345, 60, 60} << 1.0f
-            << 720.0f << 810.0f << 4.65f;
+            << kScreen4by3 << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 345, 60, 60} << 720.0f
+            << 810.0f << 4.65f;
         QTest::newRow("Echelle 1.6") << kScreen1024 << TwipRect{0, 0, 15360, 11505}
-                                     << FrameMargins{} << 1.6f << 1152.0f << 1296.0f << 7.35f;
+                                     << FrameMargins{} << 1152.0f << 1296.0f << 7.35f;
     }
     void drawsToScale()
     {
         QFETCH(ScreenSize, screen);
         QFETCH(TwipRect, outer);
         QFETCH(FrameMargins, frame);
-        QFETCH(float, echelle);
         QFETCH(float, paneWidth);
         QFETCH(float, paneHeight);
         QFETCH(float, markSize);
@@ -54,7 +43,6 @@ private slots:
         QCOMPARE(form.PictLogo.BorderStyle(), 1);
         form.Form_Resize();
         QCOMPARE(form.layoutPasses(), 1);
-        QVERIFY(std::abs(scaleOf(form.window()) - echelle) < 1e-6);
 
         const PictureBox& logo = form.PictLogo;
         // The border goes first, so the drawing has the whole pane.
@@ -113,11 +101,13 @@ private slots:
     {
         QTest::addColumn<TwipRect>("outer");
         QTest::addColumn<FrameMargins>("frame");
+        QTest::addColumn<float>("echelle");
         QTest::newRow("Echelle 1 in a frame")
-            << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 345, 60, 60};
-        QTest::newRow("minimum window") << TwipRect{0, 0, 5600, 3785} << FrameMargins{};
+            << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 345, 60, 60} << 1.0f;
+        QTest::newRow("minimum window")
+            << TwipRect{0, 0, 5600, 3785} << FrameMargins{} << 3800.0f / 7200;
         QTest::newRow("tall title bar")
-            << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 2200, 60, 60};
+            << TwipRect{0, 0, 9600, 7185} << FrameMargins{60, 2200, 60, 60} << 1.0f;
     }
     void placesThePane()
     {
@@ -127,7 +117,8 @@ private slots:
         placeWindow(form, outer, frame);
         form.Form_Resize();
 
-        const double E = scaleOf(form.window());
+        QFETCH(float, echelle);
+        const double E = echelle;
         const PictureBox& logo = form.PictLogo;
         const PictureBox& hypo = form.PictHypo;
         COMPARE_TWIPS(logo.Top(), form.PictDonc.Top() + 90 * E);

@@ -5,6 +5,8 @@
 // widgets follow the window's controls and hand their events to its handlers.
 
 #include "app/qt/MainWindow.h"
+#include "render/PictureBox.h"
+#include "render/qt/FaceLibrary.h"
 #include "render/qt/PaneAccessible.h"
 #include "render/qt/PaneWidget.h"
 
@@ -97,6 +99,26 @@ private slots:
                 ink = image.pixelColor(x, y) == QColor(0, 0, 128);
         QVERIFY2(ink, "no pixel of the construction pane is in its text colour");
         QCOMPARE(image.pixelColor(0, 0), QColor(255, 251, 240));
+    }
+
+    // Painting only paints: a pane tells assistive technology what its image holds once the image
+    // has changed, painted or not, and once for what a pass draws rather than word by word.
+    void aPaneIsDescribedWhenItsImageChanges()
+    {
+        FaceLibrary faces;
+        PictureBox pane(QStringLiteral("PictDonc"), 0, 0, 6000, 1500, 7, faces);
+        PaneWidget widget(pane, faces, nullptr); // never shown, so never painted
+        pane.Print(QStringLiteral("Un quadrilatère"));
+        pane.Print();
+        pane.Print(QStringLiteral("et son image."));
+        QCOMPARE(widget.accessibleDescription(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(widget.accessibleDescription(), QStringLiteral("Un quadrilatère et son image."));
+
+        pane.Cls();
+        pane.Print(QStringLiteral("Un autre texte"));
+        QCoreApplication::processEvents();
+        QCOMPARE(widget.accessibleDescription(), QStringLiteral("Un autre texte"));
     }
 
     void stepButtonClickStepsForward()

@@ -5,7 +5,7 @@
 // every free point starts in sight and can be dragged.
 
 #include "app/qt/MainWindow.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 #include "render/qt/ControlGeometry.h"
 
 #include <QAbstractButton>

@@ -24,11 +24,7 @@ QString callText(const FakeWindowSystem::Call& c)
 
 Control& controlNamed(Form1& form, const QString& name)
 {
-    Control* all[] = {&form.Picture1(1),    &form.Picture1(0), &form.PictDonc,
-                      &form.PictLogo,       &form.CommandFin,  &form.CommandAgrandir,
-                      &form.CommandRéduire, &form.PictHypo,    &form.Figure,
-                      &form.Label2,         &form.Label1,      &form.LabelNuméro};
-    for (Control* c : all) {
+    for (Control* c : form.controls()) {
         if (c->name() == name)
             return *c;
     }
@@ -37,20 +33,11 @@ Control& controlNamed(Form1& form, const QString& name)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public FormTest
 {
     Q_OBJECT
 
-    std::unique_ptr<RecordingMetrics> m_metrics;
-
 private slots:
-    void initTestCase()
-    {
-        m_metrics = std::make_unique<RecordingMetrics>();
-        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
-        QVERIFY(m_metrics->faces.isComplete());
-    }
-
     // The eleven controls as the window is created, before anything has run.
     void controlsAtCreation_data()
     {
@@ -176,7 +163,7 @@ private slots:
             }
         };
         std::int16_t loadedInPass = -99, stepInPass = -99;
-        probes.hypo.onChange = [&] {
+        probes.of(form.PictHypo).onChange = [&] {
             if (loadedInPass == -99) {
                 loadedInPass = form.ChargementFini;
                 stepInPass = form.Etape;

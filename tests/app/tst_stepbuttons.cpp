@@ -27,32 +27,13 @@ QString forwardTo(int etape)
     return QString(etape < 0 ? 2 * (-etape - 1) : 2 * etape - 1, u'f');
 }
 
-QString printedText(const DisplayList& image)
-{
-    QString out;
-    for (const DrawOp& op : image.ops()) {
-        if (op.kind == DrawOp::Kind::Text)
-            out += op.text;
-    }
-    return out;
-}
-
 } // namespace
 
-class TestStepButtons : public QObject
+class TestStepButtons : public FormTest
 {
     Q_OBJECT
 
-    std::unique_ptr<RecordingMetrics> m_metrics;
-
 private slots:
-    void initTestCase()
-    {
-        m_metrics = std::make_unique<RecordingMetrics>();
-        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
-        QVERIFY(m_metrics->faces.isComplete());
-    }
-
     void click_data()
     {
         QTest::addColumn<QString>("path");

@@ -18,19 +18,25 @@ QString frameOf(const Window& w)
     return rectText(w.Left(), w.Top(), w.Width(), w.Height());
 }
 
-float scaleFor(float width, float height)
-{
-    return std::min(static_cast<float>((height + 15.0) / 7200.0),
-                    static_cast<float>(width / 8400.0));
-}
+// A window on a 1600 x 1200 screen, laid out once at the frame given, its window system
+// granting every request and maximizing it to `maximized`.
+struct PlacedWindow {
+    PlacedWindow(TextMetrics& metrics, TwipRect frame, TwipRect maximized = {0, 0, 24000, 17985})
+        : form(metrics, kScreen4by3), system(form, maximized)
+    {
+        placeWindow(form, frame);
+        form.Form_Resize();
+        form.window().setWindowSystem(&system);
+    }
+    Form1 form;
+    FakeWindowSystem system;
+};
 
 } // namespace
 
-class TestWindowButtons : public QObject
+class TestWindowButtons : public FormTest
 {
     Q_OBJECT
-
-    std::unique_ptr<RecordingMetrics> m_metrics;
 
     void checkUnchangingToolTips(const Form1& form)
     {
@@ -39,26 +45,16 @@ class TestWindowButtons : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_metrics = std::make_unique<RecordingMetrics>();
-        // Without the embedded faces every text would measure 0 and the numbers mean nothing.
-        QVERIFY(m_metrics->faces.isComplete());
-    }
-
     // Maximize lays the window out for the maximized size, without the limits, before the
     // caption turns to the restore symbol; the tooltip waits for the next mouse move.
     void maximizeThenRestore()
     {
-        Form1 form(*m_metrics, kScreen4by3);
-        placeWindow(form, {1500, 900, 12000, 8985});
-        form.Form_Resize();
-        // Too wide for the normal state's limits.
-        FakeWindowSystem system(form, {0, 0, 24000, 9000});
-        form.window().setWindowSystem(&system);
+        // Maximized too wide for the normal state's limits.
+        PlacedWindow placed(*m_metrics, {1500, 900, 12000, 8985}, {0, 0, 24000, 9000});
+        Form1& form = placed.form;
         FormProbes probes(form);
         int passesWhenCaptionSet = -1;
-        probes.agrandir.onChange = [&] {
+        probes.of(form.CommandAgrandir).onChange = [&] {
             if (passesWhenCaptionSet < 0 && form.CommandAgrandir.Caption() == u"2")
                 passesWhenCaptionSet = form.layoutPasses();
         };
@@ -68,32 +64,31 @@ private slots:
         QCOMPARE(frameOf(form.window()), rectText(0, 0, 24000, 9000));
         QCOMPARE(form.layoutPasses(), 2);
         QCOMPARE(passesWhenCaptionSet, 2);
-        COMPARE_TWIPS(form.CommandFin.Left(), 24000 - 144.0 * scaleFor(24000, 9000) - 15);
+        // Echelle (9000 + 15) / 7200: the close button 180.3 wide, 15 from the right edge.
+        COMPARE_TWIPS(form.CommandFin.Left(), 23804.7);
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("2"));
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
-        QCOMPARE(probes.logo.focus, 1);
-        QCOMPARE(probes.agrandir.focus, 0);
+        QCOMPARE(probes.of(form.PictLogo).focus, 1);
+        QCOMPARE(probes.of(form.CommandAgrandir).focus, 0);
 
         form.CommandAgrandir_Click();
         QCOMPARE(form.window().WindowState(), int(kNormal));
         QCOMPARE(frameOf(form.window()), rectText(1500, 900, 12000, 8985));
         QCOMPARE(form.layoutPasses(), 3);
-        COMPARE_TWIPS(form.CommandFin.Left(), 12000 - 144.0 * scaleFor(12000, 8985) - 15);
+        // Echelle 1.25 again: 180 wide.
+        COMPARE_TWIPS(form.CommandFin.Left(), 11805);
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral("Agrandir"));
-        QCOMPARE(probes.logo.focus, 2);
-        QCOMPARE(probes.agrandir.focus, 0);
+        QCOMPARE(probes.of(form.PictLogo).focus, 2);
+        QCOMPARE(probes.of(form.CommandAgrandir).focus, 0);
         checkUnchangingToolTips(form);
     }
 
     // Back in the normal state the limits apply again: here the screen shrank meanwhile.
     void restoreAppliesTheLimits()
     {
-        Form1 form(*m_metrics, kScreen4by3);
-        placeWindow(form, {0, 0, 20000, 14985});
-        form.Form_Resize();
-        FakeWindowSystem system(form, {0, 0, 24000, 17985});
-        form.window().setWindowSystem(&system);
+        PlacedWindow placed(*m_metrics, {0, 0, 20000, 14985});
+        Form1& form = placed.form;
         form.CommandAgrandir_Click();
         form.window().screenChanged(kScreen1024);
 
@@ -106,11 +101,8 @@ private slots:
     // comes back, not the maximized one.
     void normalAfterMaximizedThenMinimized()
     {
-        Form1 form(*m_metrics, kScreen4by3);
-        placeWindow(form, {1500, 900, 12000, 8985});
-        form.Form_Resize();
-        FakeWindowSystem system(form, {0, 0, 24000, 17985});
-        form.window().setWindowSystem(&system);
+        PlacedWindow placed(*m_metrics, {1500, 900, 12000, 8985});
+        Form1& form = placed.form;
         form.CommandAgrandir_Click();
         form.CommandRéduire_Click();
         form.window().setWindowState(kNormal);
@@ -121,11 +113,8 @@ private slots:
     // bar, it lays out again.
     void minimizeKeepsEverything()
     {
-        Form1 form(*m_metrics, kScreen4by3);
-        placeWindow(form, {1500, 900, 12000, 8985});
-        form.Form_Resize();
-        FakeWindowSystem system(form, {0, 0, 24000, 17985});
-        form.window().setWindowSystem(&system);
+        PlacedWindow placed(*m_metrics, {1500, 900, 12000, 8985});
+        Form1& form = placed.form;
         const QStringList before = describe(form).mid(1);
         FormProbes probes(form);
 
@@ -133,12 +122,12 @@ private slots:
         QCOMPARE(form.window().WindowState(), int(kMinimized));
         QCOMPARE(form.layoutPasses(), 1);
         QCOMPARE(describe(form).mid(1), before);
-        QCOMPARE(probes.logo.focus, 1);
+        QCOMPARE(probes.of(form.PictLogo).focus, 1);
         QCOMPARE(probes.total(), 1);
 
         form.window().systemStateChanged(kNormal);
         QCOMPARE(form.layoutPasses(), 2);
-        QCOMPARE(probes.hypo.clears, 1);
+        QCOMPARE(probes.of(form.PictHypo).clears, 1);
     }
 
     void closeEndsTheProgram()
@@ -202,7 +191,7 @@ private slots:
         QCOMPARE(form.CommandAgrandir.ToolTipText(), QStringLiteral(" Agrandir "));
         QCOMPARE(form.CommandAgrandir.Caption(), QStringLiteral("1"));
         checkUnchangingToolTips(form);
-        QCOMPARE(probes.total() - probes.agrandir.total(), 0);
+        QCOMPARE(probes.total() - probes.of(form.CommandAgrandir).total(), 0);
     }
 
     // The window system may maximize or restore the window itself (a double click on the title
@@ -210,9 +199,8 @@ private slots:
     // frame reaching past the screen stays where it is.
     void mouseMoveFollowsStateChangedElsewhere()
     {
-        Form1 form(*m_metrics, kScreen4by3);
-        placeWindow(form, {1500, 900, 12000, 8985});
-        form.Form_Resize();
+        PlacedWindow placed(*m_metrics, {1500, 900, 12000, 8985});
+        Form1& form = placed.form;
 
         form.window().systemStateChanged(kMaximized);
         form.window().systemGeometryChanged({-60, -60, 24120, 18060}, {60, 400, 60, 60});

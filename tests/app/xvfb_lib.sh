@@ -1,20 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the tests that run the program on a real X server (Xvfb). Source it.
+# Shared by the tests that run the program on a real X server (Xvfb), and by the start-up
+# benchmark (bench/startup.sh). Source it.
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+# Runs the calling script again inside a session bus of its own, as a desktop session always
+# has one: the program joins it (and the accessibility bus it carries) as on a pupil's desktop,
+# whatever bus, or none, the machine running the test has.
+in_own_session() {
+    if [ -z "${BRIVANE_OWN_SESSION:-}" ]; then
+        BRIVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
 
 # Qt wants a private runtime folder; a test gets its own.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
-# Starts Xvfb with a 1600 x 1200 screen (or WxH, if given) on a display it picks itself, and
-# exports DISPLAY.
+# Starts Xvfb with a screen of WxH pixels (1600 x 1200 unless told) on a display it picks
+# itself, and exports DISPLAY; its id in $xvfb.
 start_xvfb() {
-    local number
+    local number screen=${1:-1600x1200}
     number=$(mktemp)
     # -noreset: what a test writes on the root window stays there once its client has gone.
-    Xvfb -displayfd 1 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset >"$number" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset >"$number" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
     [ -s "$number" ] || fail "Xvfb did not start"

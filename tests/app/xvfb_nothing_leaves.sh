@@ -12,9 +12,7 @@
 set -u
 brivane=$1
 source "$(dirname "$0")/xvfb_lib.sh"
-if [ -z "${BRIVANE_OWN_SESSION:-}" ]; then
-    BRIVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+in_own_session "$@"
 # LeakSanitizer cannot work under a tracer; the other sanitizers still report.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 

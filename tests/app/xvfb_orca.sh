@@ -11,7 +11,7 @@ brivane=$1
 out=${2:-.}
 source "$(dirname "$0")/xvfb_lib.sh"
 
-command -v orca >/dev/null || fail "orca is not installed (deps/debian-packages.txt)"
+command -v orca >/dev/null || fail "orca is not installed (deps/test-packages.txt)"
 
 # A new user of its own, so that no settings of the machine's users come in.
 home=$(mktemp -d)

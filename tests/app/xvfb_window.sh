@@ -7,6 +7,7 @@ set -u
 brivane=$1
 shots=${2:-.}
 source "$(dirname "$0")/xvfb_lib.sh"
+in_own_session "$@"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$brivane" 2>&1); rc=$?
 [ $rc -ne 0 ] || fail "no display, yet exit code 0"

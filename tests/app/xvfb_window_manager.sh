@@ -7,6 +7,7 @@ set -u
 brivane=$1
 shots=${2:-.}
 source "$(dirname "$0")/xvfb_lib.sh"
+in_own_session "$@"
 
 start_xvfb
 trap 'kill $xvfb $wm 2>/dev/null; kill $app 2>/dev/null' EXIT

@@ -222,29 +222,21 @@ private slots:
                     std::isfinite(geometry.position(i).y()));
     }
 
-    void onlyFreePointsMove_data()
+    // Which points move is the figure view's test (onlyFreePointsMove); here, an index that is
+    // no object's moves nothing and computes nothing.
+    void anIndexOutsideTheFigureMovesNothing()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("moves");
-        QTest::newRow("free point") << u"H"_s << true;
-        QTest::newRow("translated point") << u"B"_s << false;
-        QTest::newRow("hidden midpoint") << u"a04"_s << false;
-        QTest::newRow("polygon") << u"p01"_s << false;
-    }
-
-    void onlyFreePointsMove()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, moves);
         const Figure figure = fixture::storedFigure();
         FigureGeometry geometry(figure);
-        const FigureGeometry before = geometry;
-        QCOMPARE(geometry.moveFreePoint(fixture::index(figure, name), QPointF(1, 1)), moves);
-        QCOMPARE(geometry.position(fixture::index(figure, u"D"_s)) !=
-                     before.position(fixture::index(figure, u"D"_s)),
-                 moves);
-        QVERIFY(!geometry.moveFreePoint(-1, QPointF()));
-        QVERIFY(!geometry.moveFreePoint(geometry.size(), QPointF()));
+        const quint64 computed = geometry.computations();
+        for (int outside : {-1, geometry.size(), geometry.size() + 100})
+            QVERIFY2(!geometry.moveFreePoint(outside, QPointF(1, 1)),
+                     qPrintable(QString::number(outside)));
+        QVERIFY(!geometry.placeFreePoint(geometry.size(), QPointF(1, 1)));
+        QCOMPARE(geometry.computations(), computed);
+        const FigureGeometry start(figure);
+        for (int i = 0; i < geometry.size(); ++i)
+            QCOMPARE(geometry.position(i), start.position(i));
     }
 
     void memorisedPositionGivesBackTheStartExactly()

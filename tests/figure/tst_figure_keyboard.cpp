@@ -7,7 +7,7 @@
 
 #include "FigureFixture.h"
 #include "PointerEvents.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include <QApplication>
 #include <QLineEdit>

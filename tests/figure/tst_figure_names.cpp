@@ -4,7 +4,7 @@
 // The points' names are drawn in the face the program carries, so the figure looks the same on
 // a machine whose font database has no Liberation Sans, or no font at all.
 
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,8 +5,8 @@
 // keeps it there.
 
 #include "PointerEvents.h"
-#include "figure/FigureView.h"
-#include "figure/ShownPart.h"
+#include "figure/qt/FigureView.h"
+#include "figure/qt/ShownPart.h"
 
 #include <QApplication>
 #include <QImage>

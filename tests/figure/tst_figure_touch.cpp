@@ -5,7 +5,7 @@
 // at once, and the figure is computed once per touch event, not once per finger.
 
 #include "FigureFixture.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include <QPointingDevice>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include "FigureFixture.h"
 #include "PointerEvents.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -138,21 +138,39 @@ private slots:
               Qt::LeftButton);
     }
 
-    void constructedAndHiddenPointsDoNotMove_data()
+    // Only a free point moves, whether the pupil drags it or the window moves it by name; a
+    // drag that starts on any other point catches nothing.
+    void onlyFreePointsMove_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("B, constructed and shown") << u"B"_s;
-        QTest::newRow("a05, constructed and hidden") << u"a05"_s;
+        QTest::addColumn<bool>("free");
+        QTest::newRow("free point E") << u"E"_s << true;
+        QTest::newRow("free point A") << u"A"_s << true;
+        QTest::newRow("B, constructed and shown") << u"B"_s << false;
+        QTest::newRow("a05, constructed and hidden") << u"a05"_s << false;
+        QTest::newRow("a04, constructed and hidden") << u"a04"_s << false;
+        QTest::newRow("tile p01") << u"p01"_s << false;
+        QTest::newRow("frame Roxy") << u"Roxy"_s << false;
+        QTest::newRow("unknown name") << u"Z"_s << false;
     }
 
-    void constructedAndHiddenPointsDoNotMove()
+    void onlyFreePointsMove()
     {
         QFETCH(QString, name);
+        QFETCH(bool, free);
         Viewed v;
-        const QPointF before = *v.view.pointPosition(name);
-        drag(&v.view, v.at(name), v.at(name) + QPointF(-30, 80));
-        QCOMPARE(*v.view.pointPosition(name), before);
-        QVERIFY(!v.view.moveFreePoint(name, QPointF(0, 0)));
+        if (v.view.pointPosition(name)) {
+            const QPointF before = *v.view.pointPosition(name);
+            const QPointF target = v.at(name) + QPointF(-30, 80);
+            drag(&v.view, v.at(name), target);
+            if (free)
+                QVERIFY(fixture::near(v.at(name), target, 1e-9));
+            else
+                QCOMPARE(*v.view.pointPosition(name), before);
+        }
+        QCOMPARE(v.view.moveFreePoint(name, QPointF(1.5, -2)), free);
+        if (free)
+            QCOMPARE(*v.view.pointPosition(name), QPointF(1.5, -2));
     }
 
     void aDraggedPointStaysInsideTheView_data()
@@ -374,29 +392,6 @@ private slots:
         QVERIFY(inkAround(v.image(), v.at(u"q0000"_s).toPoint(), 20) > 0);
         drag(&v.view, v.at(u"q0000"_s), QPointF(10, 10));
         QVERIFY(fixture::near(v.at(u"q0000"_s), QPointF(10, 10), 1e-9));
-    }
-
-    void onlyFreePointsAreMovedByName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("moved");
-        QTest::newRow("free point E") << u"E"_s << true;
-        QTest::newRow("free point A") << u"A"_s << true;
-        QTest::newRow("constructed B") << u"B"_s << false;
-        QTest::newRow("hidden a04") << u"a04"_s << false;
-        QTest::newRow("tile p01") << u"p01"_s << false;
-        QTest::newRow("frame Roxy") << u"Roxy"_s << false;
-        QTest::newRow("unknown name") << u"Z"_s << false;
-    }
-
-    void onlyFreePointsAreMovedByName()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, moved);
-        Viewed v;
-        QCOMPARE(v.view.moveFreePoint(name, QPointF(1.5, -2)), moved);
-        if (moved)
-            QCOMPARE(*v.view.pointPosition(name), QPointF(1.5, -2));
     }
 };
 

@@ -9,6 +9,9 @@ build=$1
 work=$2
 version=$3
 fail() { echo "FAIL: $*"; exit 1; }
+# lintian's verdict is read as text: in one locale, whatever the machine's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 rm -rf "$work"
 mkdir -p "$work"

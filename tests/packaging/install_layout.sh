@@ -10,6 +10,9 @@ work=$2
 version=$3
 id=org.brivane.brivane
 fail() { echo "FAIL: $*"; exit 1; }
+# The validators' verdicts are read as text: in one locale, whatever the machine's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 root=$work/root
 rm -rf "$root"

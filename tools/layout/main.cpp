@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -115,11 +116,7 @@ int main(int argc, char* argv[])
             form.Picture1_Click(static_cast<std::int16_t>(index));
     }
 
-    const Control* controls[] = {&form.Picture1(1),    &form.Picture1(0), &form.PictDonc,
-                                 &form.PictLogo,       &form.CommandFin,  &form.CommandAgrandir,
-                                 &form.CommandRéduire, &form.PictHypo,    &form.Figure,
-                                 &form.Label2,         &form.Label1,      &form.LabelNuméro};
-    for (const Control* c : controls) {
+    for (const Control* c : std::as_const(form).controls()) {
         if (!c->Visible())
             continue;
         const QRect r = pixelRect(*c);

@@ -10,7 +10,7 @@
 // say); the picture is of the client area, as always.
 
 #include "app/qt/MainWindow.h"
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 #include "support/OffscreenScreen.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/FigureAccessible.h"
+#include "figure/qt/FigureAccessible.h"
 
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -30,13 +30,14 @@ class QPainter;
 class FigurePainter
 {
 public:
+    // The defaults are those of a view 450 pixels high, which metricsFor scales.
     struct Metrics {
         double line = 1;         // outlines in the default style
         double colouredLine = 2; // outlines with a colour of their own, like the red EFGH
         double mark = 2.5;       // radius of a point's mark
-        double thickMark = 4.5;
+        double thickMark = 4;
         double nameGap = 3; // between a mark and its name
-        int namePixels = 16;
+        int namePixels = 17;
     };
     static Metrics metricsFor(QSizeF viewSize);
 
@@ -61,16 +62,15 @@ private:
 
     QColor colourOf(const DrawingStyle& style) const;
     void prepareNames(int pixelSize);
-    void paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
-                   const ViewMapping& mapping);
-    void paintOutline(QPainter& painter, const Outline& outline, const FigureGeometry& geometry,
-                      const ViewMapping& mapping, const Metrics& metrics);
+    void paintFill(QPainter& painter, const Fill& fill);
+    void paintOutline(QPainter& painter, const Outline& outline, const Metrics& metrics);
 
     const Figure& m_figure;
     NamePlacement m_placement;
     std::vector<Fill> m_fills;
     std::vector<Outline> m_outlines;
-    QPolygonF m_polygon; // reused from one frame to the next
+    std::vector<QPointF> m_atView; // each object's position in the view, mapped once a frame
+    QPolygonF m_polygon;           // reused from one frame to the next
     QList<QLineF> m_lines;
     QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;

@@ -26,7 +26,6 @@ public:
     explicit FigureView(const FigureViewSettings& settings, QWidget* parent = nullptr);
     ~FigureView() override;
 
-    const FigureViewSettings& settings() const { return m_settings; }
     // Why the description could not be read; empty when the figure is shown.
     const std::optional<ParseError>& readError() const { return m_error; }
 
@@ -46,7 +45,6 @@ public:
     // The free point the keyboard works on (its letter selects it, Escape lets it go), by
     // name; empty when none is selected.
     QString selectedPoint() const;
-    bool selectPoint(QStringView name);
     // What the figure shows, in words, with the point selected and where it is.
     QString description() const;
     // The point selected and where it is ("F : x = −5,42 ; y = 1,33"); empty when none is.

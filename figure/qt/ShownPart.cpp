@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/ShownPart.h"
+#include "figure/qt/ShownPart.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,28 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/FigureView.h"
+#include "figure/qt/FigureView.h"
 
 #include "figure/FigureReader.h"
-#include "figure/FigureViewModel.h"
-#include "figure/KeyboardMarks.h"
-#include "figure/ShownPart.h"
+#include "figure/qt/FigureViewModel.h"
+#include "figure/qt/KeyboardMarks.h"
+#include "figure/qt/ShownPart.h"
+#include "render/qt/FocusMark.h"
+#include "render/qt/QtColour.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-QColor fromBgr(qint32 value)
-{
-    const auto v = quint32(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-} // namespace
 
 FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings)
@@ -39,7 +30,8 @@ FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     if (m_model)
         m_model->fingers.reserve(10);
-    setAccessibleName(QStringLiteral("Figure"));
+    //: What a screen reader calls the interactive figure.
+    setAccessibleName(tr("Figure"));
     new ShownPartWatch(*this);
 }
 
@@ -93,7 +85,7 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
 void FigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fromBgr(m_settings.backcolor));
+    painter.fillRect(rect(), toQColor(static_cast<Colour>(m_settings.backcolor)));
     if (!m_model) {
         paintError(painter);
         return;
@@ -110,7 +102,7 @@ void FigureView::paintEvent(QPaintEvent*)
             paintSelectionHalo(painter, at, FigurePainter::metricsFor(shown.size()));
     }
     if (hasFocus() && m_keyboardFocus)
-        paintFocusFrame(painter, shown.size());
+        paintFocusMark(painter, shown.size(), QColor(60, 60, 60));
 }
 
 void FigureView::paintError(QPainter& painter)
@@ -120,8 +112,10 @@ void FigureView::paintError(QPainter& painter)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::clamp(height() / 16, 10, 28));
     painter.setFont(font);
-    const QString text = QStringLiteral("La figure ne peut pas être affichée.\n") +
-                         (m_error ? m_error->toString() : QString());
+    //: Shown in place of the figure when its description cannot be read; the reason follows
+    //: on the next line.
+    const QString text =
+        tr("La figure ne peut pas être affichée.\n") + (m_error ? m_error->toString() : QString());
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 

@@ -6,22 +6,19 @@
 // is told of it.
 
 #include "figure/FigureInWords.h"
-#include "figure/FigureViewModel.h"
 #include "figure/KeyboardMove.h"
+#include "figure/qt/FigureViewModel.h"
+#include "render/qt/FocusMark.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 
 #include <optional>
 
-// As desktops do, the frame shows for the keyboard: when the focus came by Tab, or once a key
-// was pressed here; a click, or the focus the window gives at start, shows none.
 void FigureView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason ||
-                      event->reason() == Qt::BacktabFocusReason ||
-                      event->reason() == Qt::ShortcutFocusReason;
+    m_keyboardFocus = focusCameByKeyboard(*event);
     update();
 }
 
@@ -36,18 +33,6 @@ QString FigureView::selectedPoint() const
 {
     return m_model && m_model->selected >= 0 ? m_model->figure.objects[m_model->selected].name
                                              : QString();
-}
-
-bool FigureView::selectPoint(QStringView name)
-{
-    if (!m_model)
-        return false;
-    const int object =
-        name.size() == 1 ? KeyboardMove::pointForLetter(m_model->figure, name[0]) : -1;
-    if (object < 0 && !name.isEmpty())
-        return false;
-    selectObject(object);
-    return true;
 }
 
 void FigureView::selectObject(int object)

@@ -5,10 +5,10 @@
 // The state of the figure that the view owns, shared by the files that implement the view.
 
 #include "figure/FigureGeometry.h"
-#include "figure/FigurePainter.h"
-#include "figure/FigureView.h"
 #include "figure/FreePointDrag.h"
 #include "figure/TouchDrag.h"
+#include "figure/qt/FigurePainter.h"
+#include "figure/qt/FigureView.h"
 
 #include <vector>
 

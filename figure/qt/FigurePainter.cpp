@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/FigurePainter.h"
+#include "figure/qt/FigurePainter.h"
 
 #include "render/qt/FaceLibrary.h"
 
@@ -26,21 +26,22 @@ bool drawable(QPointF p)
 
 FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 {
-    // Sizes are for a view 450 pixels high and follow its shorter side within limits.
+    // The defaults follow the view's shorter side, within limits.
     const double k = std::clamp(std::min(viewSize.width(), viewSize.height()) / 450.0, 0.8, 5.0);
+    const Metrics base;
     Metrics m;
-    m.line = 1.0 * k;
-    m.colouredLine = 2.0 * k;
-    m.mark = 2.5 * k;
-    m.thickMark = 4.0 * k;
-    m.nameGap = 3.0 * k;
-    m.namePixels = int(std::lround(17 * k));
+    m.line = base.line * k;
+    m.colouredLine = base.colouredLine * k;
+    m.mark = base.mark * k;
+    m.thickMark = base.thickMark * k;
+    m.nameGap = base.nameGap * k;
+    m.namePixels = int(std::lround(base.namePixels * k));
     return m;
 }
 
 FigurePainter::FigurePainter(const Figure& figure)
-    : m_figure(figure), m_placement(figure), m_names(size_t(figure.objects.size())),
-      m_inkBoxes(size_t(figure.objects.size()))
+    : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
+      m_names(size_t(figure.objects.size())), m_inkBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -133,13 +134,12 @@ void FigurePainter::prepareNames(int pixelSize)
     }
 }
 
-void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureGeometry& geometry,
-                              const ViewMapping& mapping)
+void FigurePainter::paintFill(QPainter& painter, const Fill& fill)
 {
     const FigureObject& polygon = m_figure.objects[fill.polygon];
     m_polygon.clear();
     for (int vertex : polygon.construction.parents) {
-        const QPointF p = mapping.toView(geometry.position(vertex));
+        const QPointF p = m_atView[size_t(vertex)];
         if (!drawable(p))
             return;
         m_polygon.append(p);
@@ -152,23 +152,20 @@ void FigurePainter::paintFill(QPainter& painter, const Fill& fill, const FigureG
     painter.drawPolygon(m_polygon, Qt::OddEvenFill);
 }
 
-void FigurePainter::paintOutline(QPainter& painter, const Outline& outline,
-                                 const FigureGeometry& geometry, const ViewMapping& mapping,
-                                 const Metrics& metrics)
+void FigurePainter::paintOutline(QPainter& painter, const Outline& outline, const Metrics& metrics)
 {
     const DrawingStyle& style = m_figure.objects[outline.polygon].style;
     const QColor colour = colourOf(style);
     const double width = style.colour ? metrics.colouredLine : metrics.line;
     m_lines.clear();
     for (const auto& [a, b] : outline.sides)
-        m_lines.append(
-            QLineF(mapping.toView(geometry.position(a)), mapping.toView(geometry.position(b))));
+        m_lines.append(QLineF(m_atView[size_t(a)], m_atView[size_t(b)]));
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLines(m_lines);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     for (int joint : outline.joints) {
-        const QPointF p = mapping.toView(geometry.position(joint));
+        const QPointF p = m_atView[size_t(joint)];
         if (drawable(p))
             painter.drawEllipse(p, width / 2, width / 2);
     }
@@ -180,13 +177,15 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
     const Metrics metrics = metricsFor(viewSize);
     const QRectF view(QPointF(), viewSize);
     prepareNames(metrics.namePixels);
+    for (size_t i = 0; i < m_atView.size(); ++i)
+        m_atView[i] = mapping.toView(geometry.position(int(i)));
     painter.setRenderHint(QPainter::Antialiasing);
 
     for (const Fill& fill : m_fills)
-        paintFill(painter, fill, geometry, mapping);
+        paintFill(painter, fill);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Outline& outline : m_outlines)
-        paintOutline(painter, outline, geometry, mapping, metrics);
+        paintOutline(painter, outline, metrics);
 
     const qsizetype count = m_figure.objects.size();
 
@@ -196,7 +195,7 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         if (!object.isPoint() || object.style.hidden)
             continue;
         const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
-        const QPointF p = mapping.toView(geometry.position(i));
+        const QPointF p = m_atView[size_t(i)];
         if (!drawable(p))
             continue;
         painter.setBrush(colourOf(object.style));
@@ -208,9 +207,9 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         if (!object.isPoint() || object.style.hidden)
             continue;
         const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
-        if (!drawable(mapping.toView(geometry.position(i))))
+        const QPointF point = m_atView[size_t(i)];
+        if (!drawable(point))
             continue;
-        const QPointF point = mapping.toView(geometry.position(i));
         const QPointF up = m_placement.direction(i, geometry);
         QPointF d(up.x(), -up.y()); // view y grows downwards
         const QRectF ink = m_inkBoxes[size_t(i)];

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure/KeyboardMarks.h"
+#include "figure/qt/KeyboardMarks.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,17 +26,5 @@ void paintSelectionHalo(QPainter& painter, QPointF centre, const FigurePainter::
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(blue, std::max(1.5, metrics.colouredLine * 0.75)));
     painter.drawEllipse(centre, ring, ring);
-    painter.restore();
-}
-
-void paintFocusFrame(QPainter& painter, QSizeF viewSize)
-{
-    if (viewSize.width() < 2 || viewSize.height() < 2)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-    painter.drawRect(QRectF(0, 0, viewSize.width() - 1, viewSize.height() - 1));
     painter.restore();
 }

@@ -3,7 +3,7 @@
 
 // The figure under fingers and a pen: each finger drags its own point, a pen drags as the mouse.
 
-#include "figure/FigureViewModel.h"
+#include "figure/qt/FigureViewModel.h"
 
 #include <QTabletEvent>
 #include <QTouchEvent>
