@@ -60,7 +60,7 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git diff --quiet HEAD || echo "package-windows.sh: uncommitted changes are not in the source archive" >&2
     git archive --format=tar.gz --prefix="brivane-$version/" -o "$dist/brivane-$version-source.tar.gz" HEAD
 else
-    tar -czf "$dist/brivane-$version-source.tar.gz" --exclude=./build --exclude=./dist \
+    tar -czf "$dist/brivane-$version-source.tar.gz" --exclude=./build --exclude=./dist --exclude=./.git \
         --transform="s|^\\.|brivane-$version|" .
 fi
 tar -C "$qt" -cf "$dist/brivane-$version-qt-source.tar" --transform="s|^source|qt-source|" source
