@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installer under Wine, run silently as a technician deploys it to a room: the program, its
-# Start-menu entry and its entry in the installed programs are there, the installed program
+# The installer under Wine: it speaks the system's language, French or English (French where
+# the system speaks neither). Run silently, as a technician deploys it to a room: the program,
+# its Start-menu entry and its entry in the installed programs are there, the installed program
 # starts and its close button ends it with code 0, and the silent uninstall removes every file
 # and registry key that the installer made.
 #   wine_installer.sh SETUP.exe VERSION
@@ -31,6 +32,25 @@ registry() {
 }
 work=$(mktemp -d)
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; remove_wine_prefix; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
+start_xvfb
+# The installer's language is the system's, French where it has neither of its two.
+for case in "fr_FR.UTF-8 Installation de Brivane $version" "en_US.UTF-8 Brivane $version Setup" \
+    "de_DE.UTF-8 Installation de Brivane $version"; do
+    read -r locale title <<<"$case"
+    LANG=$locale LC_ALL=$locale wine "$setup" &
+    asking=$!
+    shown=
+    for _ in $(seq 100); do
+        shown=$(xdotool search --name "^$title\$" 2>/dev/null | head -1)
+        [ -n "$shown" ] && break
+        sleep 0.1
+    done
+    wineserver --kill
+    wait "$asking" 2>/dev/null
+    [ -n "$shown" ] || fail "on a $locale system the installer's window is not '$title'"
+done
+wineserver --wait
+
 files >"$work/files-before"
 registry "$work/before.reg"
 
@@ -52,7 +72,6 @@ done
 size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *0x\([0-9a-f]*\)$/\1/p' <<<"$entry")
 [ -n "$size" ] && (( 0x$size > 1000 )) || fail "the uninstall entry's size is '$size' kB"
 
-start_xvfb
 wine 'C:\Program Files\Brivane\brivane.exe' &
 app=$!
 wait_window
