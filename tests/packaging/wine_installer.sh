@@ -25,10 +25,15 @@ files() {
     (cd "$drive" && find . -path ./windows -prune -o -path './users/*/AppData/Local/Temp' -prune \
         -o -path './users/*/Temp' -prune -o -print | LC_ALL=C sort)
 }
+# The machine's and the user's settings (the program itself writes none).
 registry() {
-    wine reg export 'HKLM\Software' "$1" /y >/dev/null 2>&1 || fail "cannot export the registry"
-    # The first line is the format's header; the rest are keys and values, as UTF-16.
-    iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r' | tail -n +2 >"$1.txt"
+    local hive
+    : >"$1.txt"
+    for hive in HKLM HKCU; do
+        wine reg export "$hive\\Software" "$1" /y >/dev/null 2>&1 || fail "cannot export $hive"
+        # The first line is the format's header; the rest are keys and values, as UTF-16.
+        iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r' | tail -n +2 >>"$1.txt"
+    done
 }
 work=$(mktemp -d)
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; remove_wine_prefix; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
