@@ -143,6 +143,28 @@ void Window::systemGeometryChanged(const TwipRect& outer, const FrameMargins& ma
     runResize();
 }
 
+void Window::screenChanged(ScreenSize screen)
+{
+    m_screen = screen;
+    // A window system that kept a size of its own on the old screen may well take ours on this
+    // one: the next report tells.
+    m_systemInsists = false;
+    m_haveReport = false;
+    if (m_state == kMaximized && m_system) {
+        m_geometry = m_system->maximizedGeometry();
+        m_system->applyGeometry();
+    }
+    runResize();
+}
+
+void Window::systemLetGo()
+{
+    m_systemInsists = false;
+    m_haveReport = false;
+    if (m_state == kNormal)
+        runResize();
+}
+
 void Window::systemStateChanged(int state)
 {
     if (state == m_state)

@@ -71,10 +71,18 @@ public:
     void endProgram();
 
     // The window system's reports.
-    void screenChanged(ScreenSize screen) { m_screen = screen; }
+    // A new screen (a projector plugged in, the resolution changed) is met as a resize of the
+    // frame: a normal window is held to the new screen's limits, a maximized one fills it.
+    void screenChanged(ScreenSize screen);
+    // The frame the window manager says it will put around the window, before it is shown.
+    void frameExpected(const FrameMargins& margins) { m_margins = margins; }
     // The frame as it now stands; lays the window out again if its size differs from ours.
     void systemGeometryChanged(const TwipRect& outer, const FrameMargins& margins);
     void systemStateChanged(int state);
+    // The window manager has let go of the frame the user was dragging. While the user holds
+    // it, a window manager can answer the exercise's limits with the user's size more than
+    // once, as a tiling one does for good: now the limits have their say again.
+    void systemLetGo();
 
     // Normal state and the window system takes the size it is given: the exercise's own
     // limits on the size apply. A window system that insists on another size wins.

@@ -88,6 +88,6 @@ int main(int argc, char* argv[])
     QAccessible::installFactory(labelAccessibleFactory);
     QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
-    window.form().Form_Load();
+    window.start();
     return QApplication::exec();
 }

@@ -5,25 +5,39 @@
 #include <QByteArray>
 #include <QMetaObject>
 
+#include <utility>
+
 #include <xcb/xproto.h>
 
-GrantedGeometry::GrantedGeometry(quintptr window, QObject* context, std::function<void()> answered)
-    : m_window(window), m_context(context), m_answered(std::move(answered))
+GrantedGeometry::GrantedGeometry(quintptr window, QObject* context,
+                                 std::function<void(std::optional<QSize>)> answered,
+                                 std::function<void()> letGo)
+    : m_window(window), m_context(context), m_answered(std::move(answered)),
+      m_letGo(std::move(letGo))
 {
 }
 
 bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != QByteArrayView("xcb_generic_event_t") || m_pending)
+    if (eventType != QByteArrayView("xcb_generic_event_t"))
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     // The high bit marks an event the window manager sent itself, as it does for a refusal.
     // A new frame (its extents are a property) can come without a new client size.
     switch (event->response_type & 0x7f) {
-    case XCB_CONFIGURE_NOTIFY:
-        if (static_cast<const xcb_configure_notify_event_t*>(message)->window != m_window)
+    case XCB_FOCUS_IN: {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focus->event == m_window && focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+            QMetaObject::invokeMethod(m_context, m_letGo, Qt::QueuedConnection);
+        return false;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (configure->window != m_window)
             return false;
+        m_configured = QSize(configure->width, configure->height);
         break;
+    }
     case XCB_PROPERTY_NOTIFY:
         if (static_cast<const xcb_property_notify_event_t*>(message)->window != m_window)
             return false;
@@ -31,13 +45,15 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
     default:
         return false;
     }
+    if (m_pending)
+        return false;
     // Qt takes the event in after this filter: look once it has.
     m_pending = true;
     QMetaObject::invokeMethod(
         m_context,
         [this] {
             m_pending = false;
-            m_answered();
+            m_answered(std::exchange(m_configured, std::nullopt));
         },
         Qt::QueuedConnection);
     return false;

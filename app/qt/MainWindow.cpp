@@ -4,10 +4,11 @@
 
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
+#include "app/qt/WindowButton.h"
 #ifndef Q_OS_WIN
 #include "app/qt/GrantedGeometry.h"
+#include "app/qt/X11Frame.h"
 #endif
-#include "app/qt/WindowButton.h"
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
 #include "render/qt/LabelWidget.h"
@@ -21,9 +22,11 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,18 @@ namespace
 // QT_LOGGING_RULES=brivane.window.debug=true, for a window manager that lays the window out
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
+
+#ifndef Q_OS_WIN
+// How long start-up waits for the window manager to say which frame it will draw. Those that
+// say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
+// machine; late, the window is shown unframed and placed again once framed.
+constexpr std::chrono::milliseconds kFramePatience{50};
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+#endif
 
 ScreenSize primaryScreenTwips()
 {
@@ -97,6 +112,42 @@ MainWindow::MainWindow(QWidget* parent)
     w.setWindowSystem(this);
     followPrimaryScreen();
     buildWidgets();
+}
+
+void MainWindow::start()
+{
+#ifdef Q_OS_WIN
+    m_form->Form_Load();
+#else
+    if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
+        m_form->Form_Load();
+        return;
+    }
+    // The native window, not yet mapped, so that the window manager can be asked about it.
+    winId();
+    const auto asked = std::chrono::steady_clock::now();
+    m_frameRequest = std::make_unique<FrameExtentsRequest>(
+        *windowHandle(), kFramePatience, [this, asked](std::optional<QMargins> promised) {
+            const std::chrono::duration<double, std::milli> waited =
+                std::chrono::steady_clock::now() - asked;
+            qCDebug(lcWindow) << (promised ? "frame promised" : "no frame promised") << "after"
+                              << waited.count() << "ms:" << promised.value_or(QMargins())
+                              << "Qt has" << frameNow();
+            if (promised) {
+                m_framePromised = true;
+                const QMargins& m = *promised;
+                m_form->window().frameExpected({pixelsToTwips(m.left()), pixelsToTwips(m.top()),
+                                                pixelsToTwips(m.right()),
+                                                pixelsToTwips(m.bottom())});
+            } else {
+                // Made again when shown, it is placed by its frame: Qt takes a place given
+                // before the window exists as the frame's, and one given after as the client
+                // area's, for a frame it does not know yet.
+                destroy();
+            }
+            m_form->Form_Load();
+        });
+#endif
 }
 
 MainWindow::~MainWindow()
@@ -188,10 +239,25 @@ void MainWindow::buildWidgets()
     (new LabelWidget(f.Label1, m_faces, this))->setBuddy(hypo);
     (new LabelWidget(f.LabelNuméro, m_faces, this))->announceAfter(f.Label2);
 
+    buildStepKeys();
+
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
+
+// A presenter's remote sends Page Down and Page Up: from anywhere in the window they do what a
+// click on the forward or back step button does, through the same handler, also when that
+// button is hidden.
+void MainWindow::buildStepKeys()
+{
+    for (const auto& [key, index] : {std::pair{Qt::Key_PageDown, std::int16_t{0}},
+                                     std::pair{Qt::Key_PageUp, std::int16_t{1}}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, index = index] { m_form->Picture1_Click(index); });
+    }
 }
 
 // The frame as the window system has it now. The widget takes in its frame only with a move or
@@ -218,13 +284,42 @@ FrameMargins MainWindow::marginsTwips() const
             pixelsToTwips(m.bottom())};
 }
 
+bool MainWindow::unmanaged() const
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return onX11() && !x11frame::windowManagerRunning();
+#endif
+}
+
 void MainWindow::applyGeometry()
 {
     const Window& w = m_form->window();
+    if (w.WindowState() == kMaximized && isVisible() && unmanaged()) {
+        // No frame, and the room the model was given for it.
+        m_applying = true;
+        setGeometry(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()),
+                    std::max(1, twipsToWholePixels(w.Width())),
+                    std::max(1, twipsToWholePixels(w.Height())));
+        m_applying = false;
+        return;
+    }
     if (w.WindowState() != kNormal)
         return;
     const FrameMargins& m = w.frameMargins();
     m_applying = true;
+    if (m_framePromised && !isVisible()) {
+        // Placed by its client area, in the frame promised: Qt, which has not always heard of
+        // that frame yet, would take a move of the unmapped window for its client area's.
+        setGeometry(
+            twipsToWholePixels(static_cast<double>(w.Left()) + m.left),
+            twipsToWholePixels(static_cast<double>(w.Top()) + m.top),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
+            std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+        m_applying = false;
+        return;
+    }
     // Where the compositor places the window (Wayland), asking for a place would only be
     // ignored; the size is still ours to ask.
     if (m_canPlaceItself)
@@ -250,20 +345,35 @@ void MainWindow::applyState()
         showNormal();
     }
     m_applying = false;
-    // A shown window is put back by the window system, which knows the frame it restores to;
-    // its report then runs the layout with the size limits.
-    if (state == kNormal && !isVisible())
+    // A shown window is put back by the window manager, which knows the frame it restores to;
+    // its report then runs the layout with the size limits. Where none runs, the program
+    // puts it in place itself.
+    if ((state == kNormal && !isVisible()) || (state != kMinimized && isVisible() && unmanaged()))
         applyGeometry();
 }
 
 void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
+#ifdef Q_OS_WIN
     QWidget::show();
-#ifndef Q_OS_WIN
+#else
+    if (onX11()) {
+        winId();
+        x11frame::askForFunctions(*windowHandle());
+    }
+    QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_granted =
-            std::make_unique<GrantedGeometry>(winId(), this, [this] { followGrantedGeometry(); });
+        m_granted = std::make_unique<GrantedGeometry>(
+            winId(), this,
+            [this](std::optional<QSize> configured) { followGrantedGeometry(configured); },
+            [this] {
+                if (m_ended)
+                    return;
+                m_form->window().systemLetGo();
+                if (m_form->window().sizeIsOurs())
+                    x11frame::askAgainForLostSize(winId(), size());
+            });
         qApp->installNativeEventFilter(m_granted.get());
     }
 #endif
@@ -279,7 +389,7 @@ void MainWindow::showWindow()
 // the whole of it is painted. A frame that changed around an unchanged client area (borders
 // put back on a restored window) is news to the window model all the same. No new request
 // goes out from here.
-void MainWindow::followGrantedGeometry()
+void MainWindow::followGrantedGeometry(std::optional<QSize> configured)
 {
     QWindow* handle = windowHandle();
     if (!handle || m_ended)
@@ -296,8 +406,17 @@ void MainWindow::followGrantedGeometry()
         QCoreApplication::sendEvent(handle, &resized);
         return;
     }
-    // Only the frame is news here: a report of the size would be of the one asked for, which
-    // the window manager may still refuse.
+    // A size the window manager configured or confirmed, and the one the window asked for:
+    // granted. The window model hears it, so that a window manager that granted it and then
+    // changed the size itself (the end of a user's drag of the frame) is not taken for one
+    // that keeps a size of its own. Without such an answer, the size is the one asked for,
+    // which the window manager may still refuse: only the frame is news.
+    const qreal ratio = handle->devicePixelRatio();
+    if (configured && QSize(qRound(configured->width() / ratio),
+                            qRound(configured->height() / ratio)) == size()) {
+        reportGeometry();
+        return;
+    }
     const FrameMargins now = marginsTwips();
     const FrameMargins& known = m_form->window().frameMargins();
     const auto px = [](float twips) { return twipsToWholePixels(twips); };

@@ -6,13 +6,14 @@
 #include "app/Window.h"
 #include "render/qt/FaceLibrary.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
 class ControlFollower;
+class FrameExtentsRequest;
+class GrantedGeometry;
 
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
@@ -23,6 +24,12 @@ class MainWindow final : public QWidget, private WindowSystem
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Runs the exercise's load handler, once the window knows the frame it will be shown in:
+    // under an X11 window manager, as soon as it has said which (or has been waited for long
+    // enough), so that the first layout pass is for that frame and the window is mapped once,
+    // at its place and size.
+    void start();
 
     Form1& form() { return *m_form; }
     QWidget& figureView() { return *m_figureView; }
@@ -55,16 +62,25 @@ private:
 
     QMargins frameNow() const;
     void reportGeometry();
-    void followGrantedGeometry();
+    void followGrantedGeometry(std::optional<QSize> configured);
     void followPrimaryScreen();
     void buildWidgets();
+    void buildStepKeys();
+    // Under X11 with no window manager, nothing but the program maximizes or restores it.
+    bool unmanaged() const;
 
     FaceLibrary m_faces;
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
-    std::unique_ptr<QAbstractNativeEventFilter> m_granted; // X11 only: GrantedGeometry
+#ifndef Q_OS_WIN
+    // X11's: app/qt/GrantedGeometry and app/qt/X11Frame are built only where it is.
+    std::unique_ptr<GrantedGeometry> m_granted;
+    std::unique_ptr<FrameExtentsRequest> m_frameRequest;
+#endif
+    // The window manager said which frame it will draw, before the window was first shown.
+    bool m_framePromised = false;
     std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
     bool m_ended = false;

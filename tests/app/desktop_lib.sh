@@ -85,3 +85,14 @@ busy_ticks() {
 
 # Resident memory of the program, in kB.
 resident_kb() { awk '/^VmRSS/{print $2}' "/proc/$app/status"; }
+
+# Clicks the middle of a control where the model puts it for the window as X has it now:
+# NAME as tools/layout calls it, then any tool options.
+click_control() {
+    local name=$1 x y w h cx cy
+    shift
+    read -r _ cx cy w h < <(model_layout "$@" | awk -v n="$name" '$1 == n')
+    [ -n "$cx" ] || fail "no control $name in the model's layout"
+    read -r x y _ _ < <(client_geometry)
+    xdotool mousemove $((x + cx + w / 2)) $((y + cy + h / 2)) click 1
+}

@@ -9,6 +9,11 @@
   desktop_probe.py match MODEL SHOWN TOLERANCE
       Whether the controls of two such lists stand at the same rectangles, each number within
       TOLERANCE pixels, whatever each side names them; exit status 1 if not.
+  desktop_probe.py placements TITLE SECONDS
+      Through X itself, started before the program: how the window of that title is placed,
+      one line per event from its creation on, "mapped WIDTH HEIGHT" and "resized WIDTH
+      HEIGHT" for its client area (a move alone is not written), until SECONDS after it was
+      first mapped.
   desktop_probe.py unpainted CONTROLS < CLIENT.ppm
       Counts the pixels of the client area (a binary PPM of it) that lie outside every
       control of CONTROLS (lines as above) and are not the window's back colour.
@@ -41,6 +46,52 @@ def layout():
         e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         name = (child.name or child.getRoleName()).replace(" ", "_")
         print(name, e.x - outer.x, e.y - outer.y, e.width, e.height)
+
+
+def placements(title, seconds):
+    from Xlib import X, display
+
+    d = display.Display()
+    # A window gone before it was looked at is no news.
+    d.set_error_handler(lambda *args: None)
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    size, mapped_at, deadline = {}, None, time.time() + 30
+    watched = {}
+
+    def named(window):
+        try:
+            return window.get_wm_name() == title
+        except Exception:
+            return False
+
+    while time.time() < (mapped_at + seconds if mapped_at else deadline):
+        if not d.pending_events():
+            time.sleep(0.005)
+            continue
+        e = d.next_event()
+        if e.type == X.CreateNotify and e.parent == root:
+            # Selected at once: the program sizes its window before it maps it.
+            e.window.change_attributes(event_mask=X.StructureNotifyMask)
+            watched[e.window.id] = e.window
+            try:
+                # Read after selecting: no change goes unseen in between.
+                g = e.window.get_geometry()
+                size[e.window.id] = (g.width, g.height)
+            except Exception:
+                size[e.window.id] = (e.width, e.height)
+        elif e.type == X.ConfigureNotify and e.window.id in watched:
+            if (e.width, e.height) != size[e.window.id]:
+                size[e.window.id] = (e.width, e.height)
+                if mapped_at and named(e.window):
+                    print("resized", e.width, e.height)
+                    sys.stdout.flush()
+        elif e.type == X.MapNotify and e.window.id in watched and named(e.window):
+            if mapped_at is None:
+                mapped_at = time.time()
+            print("mapped", *size[e.window.id])
+            sys.stdout.flush()
 
 
 def rectangles(path):
@@ -111,6 +162,8 @@ if __name__ == "__main__":
         layout()
     elif sys.argv[1:2] == ["match"] and len(sys.argv) == 5:
         match(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[1:2] == ["placements"] and len(sys.argv) == 4:
+        placements(sys.argv[2], float(sys.argv[3]))
     elif sys.argv[1:2] == ["unpainted"] and len(sys.argv) == 3:
         unpainted(sys.argv[2])
     else:

@@ -219,6 +219,40 @@ private slots:
         COMPARE_TWIPS(form.CommandFin.Left(), 23804.7);
     }
 
+    // Openbox during a drag of the frame: it grants the limited size, then puts the user's
+    // back. A size granted in between is no insisting: the limits keep their say.
+    void aGrantedSizeBetweenTwoReportsIsNoInsisting()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {0, 0, 12000, 8985});
+        form.Form_Resize();
+        const TwipRect tooWide{0, 0, 24000, 9000};
+        form.window().systemGeometryChanged(tooWide, {});
+        const float limited = sng(9015.0 * 16 / 9);
+        QCOMPARE(form.window().Width(), limited);
+
+        form.window().systemGeometryChanged({0, 0, limited, 9000}, {});
+        form.window().systemGeometryChanged(tooWide, {});
+        QCOMPARE(form.window().Width(), limited);
+    }
+
+    // While the user still holds the frame, a window manager may answer the limits with the
+    // user's size twice; once it lets go, the limits apply to the size the frame was left at.
+    void theLimitsApplyOnceTheWindowManagerLetsGo()
+    {
+        Form1 form(*m_metrics, kScreen4by3);
+        placeWindow(form, {0, 0, 12000, 8985});
+        form.Form_Resize();
+        const TwipRect tooWide{0, 0, 24000, 9000};
+        form.window().systemGeometryChanged(tooWide, {});
+        form.window().systemGeometryChanged(tooWide, {});
+        QCOMPARE(form.window().Width(), 24000.0f);
+
+        form.window().systemLetGo();
+        QCOMPARE(form.window().Width(), sng(9015.0 * 16 / 9));
+        QCOMPARE(form.window().Height(), 9000.0f);
+    }
+
     // In single precision the width rule 6 sets can leave its own test true: setting the width
     // to the value it already has must then change nothing, or each pass would set it again
     // inside the last until the stack runs out.

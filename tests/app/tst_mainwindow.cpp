@@ -221,6 +221,60 @@ private slots:
         QCOMPARE(w->form().Etape, std::int16_t(1));
     }
 
+    // A presenter's remote: Page Down and Page Up step like the step buttons, from whichever
+    // widget has the keyboard, with the buttons' rules, also where a button is hidden.
+    void pageKeysStepFromAnywhere_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QString>("label");
+
+        const int down = Qt::Key_PageDown;
+        const int up = Qt::Key_PageUp;
+        QTest::newRow("Page Down in the figure on question 1: answer 1")
+            << QStringLiteral("Figure") << -1 << down << 1 << QStringLiteral("Réponse");
+        QTest::newRow("Page Down in the construction pane on answer 1: question 2")
+            << QStringLiteral("PictHypo") << 1 << down << -2 << QStringLiteral("Question");
+        QTest::newRow("Page Up on the close button on question 2: answer 1")
+            << QStringLiteral("CommandFin") << -2 << up << 1 << QStringLiteral("Réponse");
+        QTest::newRow("Page Up on question 1, back button hidden: nothing changes")
+            << QStringLiteral("Figure") << -1 << up << -1 << QStringLiteral("Observations");
+        QTest::newRow("Page Down on answer 7, forward button hidden: nothing changes")
+            << QStringLiteral("PictDonc") << 7 << down << 7 << QStringLiteral("Réponse");
+    }
+    void pageKeysStepFromAnywhere()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, etape);
+        QFETCH(QString, label);
+
+        auto w = started();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Form1& f = w->form();
+        // Walked there forward, as a pupil clicking would.
+        while (f.Etape != start)
+            f.Picture1_Click(0);
+        auto* target = child<QWidget>(*w, focused);
+        QVERIFY(target);
+        target->setFocus();
+        // Hidden, so that it shows again only if the handler ran, also where nothing changes.
+        f.LabelNuméro.setVisible(false);
+
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(int(f.Etape), etape);
+        QCOMPARE(f.Label2.Caption(), label);
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("Picture1(0)"))->isVisible(), etape < 7);
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("Picture1(1)"))->isVisible(), etape != -1);
+        // The step number is shown again, which is what a screen reader reads out.
+        QVERIFY(f.LabelNuméro.Visible());
+        QCOMPARE(f.LabelNuméro.Caption(), QStringLiteral(" %1 ").arg(std::abs(etape)));
+    }
+
     void tabOrderFollowsTheWindowDefinition()
     {
         auto w = started();

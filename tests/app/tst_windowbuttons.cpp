@@ -97,6 +97,69 @@ private slots:
         QCOMPARE(frameOf(form.window()), rectText(0, 0, 15360, 11505));
     }
 
+    // A screen that changes while the program runs (a projector plugged in, the resolution
+    // changed) is met at once, as a resize of the frame: a normal window is held to the new
+    // screen's limits and pulled back onto it, a maximized one fills it, a minimized one waits.
+    void screenChangeRefitsTheWindow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<TwipRect>("start");
+        QTest::addColumn<ScreenSize>("before");
+        QTest::addColumn<ScreenSize>("after");
+        QTest::addColumn<TwipRect>("expected");
+        QTest::addColumn<int>("passes");
+        // Where the last pass put the close button: the new size's scale at work.
+        QTest::addColumn<float>("closeLeft");
+
+        constexpr ScreenSize k1366{20490, 11520};
+        QTest::newRow("normal, at the origin, 1920 x 1080 to 1366 x 768: the new limits")
+            << int(kNormal) << TwipRect{0, 0, 28800, 16185} << kScreen16by9 << k1366
+            << TwipRect{0, 0, 20480, 11505} << 4 << 20234.6f;
+        QTest::newRow("normal, partly off a smaller screen: pulled back, size kept")
+            << int(kNormal) << TwipRect{6000, 3000, 12000, 8985} << kScreen4by3 << kScreen1024
+            << TwipRect{3360, 2520, 12000, 8985} << 1 << 11805.0f;
+        QTest::newRow("normal, a larger screen: laid out again, nothing moves")
+            << int(kNormal) << TwipRect{0, 0, 15360, 11505} << kScreen1024 << kScreen4by3
+            << TwipRect{0, 0, 15360, 11505} << 1 << 15114.6f;
+        QTest::newRow("maximized: fills the new screen, without the limits")
+            << int(kMaximized) << TwipRect{0, 0, 28800, 16200} << kScreen16by9 << k1366
+            << TwipRect{0, 0, 20490, 11520} << 1 << 20244.3f;
+        QTest::newRow("minimized: nothing until it is restored")
+            << int(kMinimized) << TwipRect{0, 0, 28800, 16185} << kScreen16by9 << k1366
+            << TwipRect{0, 0, 28800, 16185} << 0 << 0.0f;
+    }
+    void screenChangeRefitsTheWindow()
+    {
+        QFETCH(int, state);
+        QFETCH(TwipRect, start);
+        QFETCH(ScreenSize, before);
+        QFETCH(ScreenSize, after);
+        QFETCH(TwipRect, expected);
+        QFETCH(int, passes);
+        QFETCH(float, closeLeft);
+
+        Form1 form(*m_metrics, before);
+        // Maximizes to the whole screen, whichever it is.
+        FakeWindowSystem system(form);
+        placeWindow(form, start);
+        form.window().setWindowSystem(&system);
+        if (state != kNormal)
+            form.window().systemStateChanged(state);
+        const int passesBefore = form.layoutPasses();
+        system.calls.clear();
+
+        form.window().screenChanged(after);
+        QCOMPARE(frameOf(form.window()),
+                 rectText(expected.left, expected.top, expected.width, expected.height));
+        QCOMPARE(form.layoutPasses() - passesBefore, passes);
+        // The real window is told where to go, if anywhere.
+        const bool moved =
+            frameOf(form.window()) != rectText(start.left, start.top, start.width, start.height);
+        QCOMPARE(!system.calls.empty(), moved);
+        if (passes > 0)
+            COMPARE_TWIPS(form.CommandFin.Left(), closeLeft);
+    }
+
     // Maximized, then minimized, then put back to normal: the frame saved before maximizing
     // comes back, not the maximized one.
     void normalAfterMaximizedThenMinimized()

@@ -34,6 +34,38 @@ start_xvfb() {
     fail "Xvfb did not answer on $DISPLAY"
 }
 
+# Starts Xephyr, an X server in a window of the present one, with a WIDTHxHEIGHT screen whose
+# resolution can be changed (-resizeable), up to that size; exports DISPLAY for it. The display
+# it runs in is $host_display, its process $xephyr.
+start_xephyr() {
+    local number
+    number=$(mktemp)
+    host_display=$DISPLAY
+    Xephyr -resizeable -screen "$1" -displayfd 3 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
+    xephyr=$!
+    for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
+    [ -s "$number" ] || fail "Xephyr did not start"
+    export DISPLAY=:$(head -1 "$number")
+    rm -f "$number"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || fail "Xephyr did not answer on $DISPLAY"
+}
+
+# Changes the resolution of the screen to WIDTH HEIGHT through RandR, as a projector plugged
+# in and mirrored, or a new resolution chosen, does; waits until the screen has that size.
+# (Resizing Xephyr's window would change its screen too, but it tells of the new size before
+# its RandR monitor has it, and Qt reads the monitor.)
+change_screen() {
+    local mode=${1}x${2}_brivane
+    # Any timings will do: Xephyr shows no picture at any rate.
+    xrandr --newmode "$mode" 60 "$1" $(($1 + 8)) $(($1 + 16)) $(($1 + 24)) \
+        "$2" $(($2 + 1)) $(($2 + 2)) $(($2 + 3)) 2>/dev/null
+    xrandr --addmode default "$mode" 2>/dev/null
+    xrandr --output default --mode "$mode" 2>/dev/null || fail "the screen could not be set to $1 x $2"
+    wait_for "$1x$2" sh -c "xdpyinfo | sed -n 's/^ *dimensions: *\\([0-9x]*\\) pixels.*/\\1/p'" ||
+        fail "the screen did not become $1 x $2"
+}
+
 # Starts a window manager, the command given, as $wm; returns once it can manage windows. One
 # that never announces itself fails the test at once: a storm without one would only time out.
 start_window_manager() {

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a pupil with a screen reader meets it: Orca on a real X server, under a window
 # manager, with the accessibility bus. A round of Tab speaks both texts; Space on the forward
-# step button speaks the new state ("Réponse 1"); the arrow keys read a pane line by line; the
+# step button speaks the new state ("Réponse 1"), and so do Page Down and Page Up, anywhere;
+# the arrow keys read a pane line by line; the
 # figure says which point its letter selected, and where the arrows took it. Orca needs no speech server for this: its
 # debug file has every phrase it would speak as a "SPEECH OUTPUT:" line (orca_run.py starts it).
 set -u
@@ -90,6 +91,14 @@ xdotool key shift+Tab
 wait_spoken 50 '^Question read only text' || fail "the observation pane is not named by its label"
 xdotool key Down
 wait_spoken 50 '^obtenus \(images' || fail "Down did not read the next line"
+# A presenter's remote: Page Down and Page Up step from wherever the keyboard is, and the step
+# is spoken as for a click.
+xdotool key Next
+wait_spoken 50 'Réponse 2' || fail "Page Down's step was not spoken; Orca said: $(spoken | tail -3 | tr '\n' '|')"
+said=$(spoken | grep -c 'Question 2')
+xdotool key Prior
+for _ in $(seq 50); do [ "$(spoken | grep -c 'Question 2')" -gt "$said" ] && break; sleep 0.1; done
+[ "$(spoken | grep -c 'Question 2')" -gt "$said" ] || fail "Page Up's step was not spoken"
 
 echo "On the accessibility bus:"
 echo "$tree"

@@ -93,6 +93,18 @@ for lang in en fr; do
     done
 done
 
+# The French page is the one man finds for French, whatever locale the machine has generated.
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANPATH=$root/usr/share/man man -L fr 6 brivane 2>/dev/null | tr -s " ")
+echo "$page" | grep -q '^UTILISATION' || fail "man -L fr brivane does not show the French page"
+for key in 'Page suivante' 'Page précédente' 'Échap' 'Maj+Tab' 'tableau interactif' 'Orca'; do
+    echo "$page" | grep -q "$key" || fail "the French manual page does not mention $key"
+done
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANPATH=$root/usr/share/man man 6 brivane 2>/dev/null | tr -s " ")
+for key in 'Page Down' 'Page Up' 'Escape' 'Shift+Tab' 'interactive whiteboard' 'Orca' \
+    'whenever the figure has the keyboard'; do
+    echo "$page" | grep -q "$key" || fail "the English manual page does not mention $key"
+done
+
 changelog=$root/usr/share/doc/brivane/changelog.gz
 got=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version 2>&1)
 [ "$got" = "$version" ] || fail "the changelog's version is '$got', not $version"
