@@ -42,7 +42,7 @@ run_once() {
         QT_FORCE_STDERR_LOGGING=1 "$here/../tests/wine.sh" "$1" >"$log" 2>&1 &
     seen=$(timeout 20 tail -n +1 -f "$log" | grep -m1 '^Flushing' |
         { read -r _ && echo "$EPOCHREALTIME"; }) || true
-    wineserver --kill
+    wineserver --kill || true
     wait 2>/dev/null || true
     [ -n "$seen" ] || { echo "no first frame from $1" >&2; cat "$log" >&2; exit 1; }
     # Wine's services again, so that each run starts with them up.

@@ -20,9 +20,9 @@ make_wine_prefix() {
 
 # Ends what runs in the prefix and removes it.
 remove_wine_prefix() {
-    wineserver --kill 2>/dev/null
-    [ -n "${wine_folder:-}" ] && rm -rf "$wine_folder"
-    return 0
+    # No server left running is no failure, also under set -e.
+    wineserver --kill 2>/dev/null || true
+    [ -z "${wine_folder:-}" ] || rm -rf "$wine_folder"
 }
 
 # Windows' display scaling, in per cent (100, 125, 150, 200), for the programs started after.
