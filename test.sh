@@ -5,8 +5,10 @@
 #   ./test.sh [CTEST ARGS]             the suite (build/test), then every fuzz target for 60 s
 #                                      on its stored corpus (fuzz/run.sh, build/fuzz)
 #   ./test.sh --sanitize [CTEST ARGS]  the suite under AddressSanitizer, LeakSanitizer and
-#                                      UndefinedBehaviorSanitizer (build/sanitize): any report,
-#                                      in a test or in a program a test starts, fails the run
+#                                      UndefinedBehaviorSanitizer (build/sanitize), then the
+#                                      tests of the painting on several threads under
+#                                      ThreadSanitizer (build/tsan): any report, in a test or in
+#                                      a program a test starts, fails the run
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 ./deps/ensure.sh build package bench test
@@ -27,6 +29,17 @@ if [ "${1:-}" = "--sanitize" ]; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
     rc=0
     (cd build/sanitize && ctest --output-on-failure --parallel "$jobs" "$@") || rc=$?
+
+    # ThreadSanitizer cannot share a build with AddressSanitizer: the painting on several
+    # threads gets a build of its own, with only its tests.
+    cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DBRIVANE_SANITIZE_THREAD=ON -DBRIVANE_BENCH=OFF >/dev/null
+    cmake --build build/tsan --parallel "$jobs" --target brivane_threads_tests
+    (
+        unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+        export TSAN_OPTIONS="suppressions=$PWD/tools/sanitize/tsan.supp:log_path=$reports/tsan"
+        cd build/tsan && ctest --output-on-failure --parallel "$jobs" -L threads "$@"
+    ) || rc=$?
     if compgen -G "$reports/*" >/dev/null; then
         echo "Sanitizer reports:"
         cat "$reports"/*

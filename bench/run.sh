@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds Brivane in Release and runs every benchmark, each figure printed beside the floor it
-# is measured against in the same run:
-#   bench/run.sh [BUILD_DIR]        (build/bench unless told; JOBS=N builds with N jobs)
+# is measured against in the same run and the goal, once with all the machine's cores and once
+# on two of them (taskset -c 0,1), as on a small school PC:
+#   bench/run.sh [BUILD_DIR]        (build/bench unless told; JOBS=N builds with N jobs,
+#                                    RUNS=N start-up runs, ONLY=all|two for one of the two)
 # Not a test: the machine's load moves the figures, and only the ratios mean anything.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -13,13 +15,28 @@ build=${1:-build/bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBRIVANE_PACKAGING=OFF >/dev/null
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
-    --target brivane brivane-bare-label bench_figure brivane-layout-bench >/dev/null
+    --target brivane brivane-bare-label bench_figure brivane-layout-bench \
+    brivane-bare-fill brivane-pointer-latency >/dev/null
 QT_QPA_PLATFORMTHEME=''
 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export QT_QPA_PLATFORMTHEME XDG_RUNTIME_DIR
-echo "== The figure"
-"$build/bench/figure/bench_figure" 2>/dev/null
-echo "== The layout pass"
-"$build/bench/app/brivane-layout-bench" 2>/dev/null
-echo "== Start-up and memory"
-bench/startup.sh "$build" "${RUNS:-11}"
+# Every benchmark, each program run through "$@" (nothing, or taskset).
+run_all() {
+    echo "== The figure"
+    "$@" "$build/bench/figure/bench_figure" 2>/dev/null
+    echo "== The layout pass"
+    "$@" "$build/bench/app/brivane-layout-bench" 2>/dev/null
+    echo "== Start-up and memory"
+    PIN="$*" bench/startup.sh "$build" "${RUNS:-11}"
+    echo "== From a pointer motion to new pixels"
+    PIN="$*" bench/latency.sh "$build" 5 2>&1 | grep -v '^dbus-daemon'
+}
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+if [ "${ONLY:-}" != two ]; then
+    echo "=== All $(nproc) cores (load average $(load))"
+    run_all
+fi
+if [ "${ONLY:-}" != all ]; then
+    echo "=== Two cores, taskset -c 0,1 (load average $(load))"
+    run_all taskset -c 0,1
+fi

@@ -9,3 +9,15 @@ if(BRIVANE_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# -DBRIVANE_SANITIZE_THREAD=ON: ThreadSanitizer, for the painting the window shares out among
+# threads. Debian's Qt is not built for it: what Qt does inside is not seen, what Brivane does
+# around it is. ./test.sh --sanitize runs the tests labelled "threads" under it.
+option(BRIVANE_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(BRIVANE_SANITIZE_THREAD)
+    if(BRIVANE_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot share a build")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()

@@ -57,9 +57,10 @@ void DisplayList::arc(float cx, float cy, float radius, float start, float end, 
     ++m_revision;
 }
 
-void DisplayList::replay(Canvas& target) const
+void DisplayList::replay(Canvas& target, std::size_t first) const
 {
-    for (const DrawOp& op : m_ops) {
+    for (std::size_t i = first; i < m_ops.size(); ++i) {
+        const DrawOp& op = m_ops[i];
         switch (op.kind) {
         case DrawOp::Kind::Clear:
             target.clear(op.colour, op.x2, op.y2);

@@ -4,6 +4,7 @@
 
 #include "render/Canvas.h"
 
+#include <cstddef>
 #include <vector>
 
 // One recorded drawing operation.
@@ -35,7 +36,8 @@ public:
     const std::vector<DrawOp>& ops() const { return m_ops; }
     // Grows every time the list changes, so a viewer can tell when to draw it again.
     quint64 revision() const { return m_revision; }
-    void replay(Canvas& target) const;
+    // Draws the operations again onto `target`, from the `first` on.
+    void replay(Canvas& target, std::size_t first = 0) const;
 
 private:
     std::vector<DrawOp> m_ops;

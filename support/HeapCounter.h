@@ -6,6 +6,6 @@
 // containers included. Linking this in counts every call; nothing else changes.
 long heapCalls();
 
-// False in a build with AddressSanitizer: the sanitizer owns malloc there, and a second
-// replacement would hand it memory it never gave out. heapCalls() then stays at 0.
+// False in a build with AddressSanitizer or ThreadSanitizer: the sanitizer owns malloc there,
+// and a second replacement would hand it memory it never gave out. heapCalls() then stays at 0.
 bool heapCallsCounted();

@@ -4,7 +4,9 @@
 
 #include "figure/qt/FigureView.h"
 
-QWidget* createFigureView(QWidget* parent)
+QWidget* createFigureView(QWidget* parent, BandPool* pool)
 {
-    return new FigureView(FigureViewSettings{}, parent);
+    auto* view = new FigureView(FigureViewSettings{}, parent);
+    view->setBandPool(pool);
+    return view;
 }

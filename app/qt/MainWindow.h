@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "app/Window.h"
+#include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 
 #include <QWidget>
@@ -69,6 +70,8 @@ private:
     // Under X11 with no window manager, nothing but the program maximizes or restores it.
     bool unmanaged() const;
 
+    // The threads that paint the figure and the panes in bands; the widgets go before it.
+    BandPool m_bands;
     FaceLibrary m_faces;
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;

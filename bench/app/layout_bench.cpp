@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a layout pass takes on a 3840 x 2160 screen, with both text panes painted again,
-// against filling an image of the window's size once, in the same run.
+// How long a layout pass takes on a 3840 x 2160 screen, with both text panes painted again
+// (straight into the window's backing store, their back colour in bands on the window's
+// threads), against filling an image of the window's size once, interleaved in the same run.
 
 #include "app/qt/MainWindow.h"
 #include "support/OffscreenScreen.h"
@@ -44,6 +45,6 @@ int main(int argc, char* argv[])
     std::printf("window %d x %d pixels (%.0f x %.0f twips)\n", window.width(), window.height(),
                 window.form().window().Width(), window.form().window().Height());
     printComparison(QStringLiteral("layout pass, texts drawn into both panes"), pass);
-    printComparison(QStringLiteral("layout pass and both panes painted"), painted, 2);
+    printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "figure/FigureReader.h"
 #include "figure/StoredDescription.h"
 #include "figure/qt/FigureView.h"
+#include "render/qt/BandPool.h"
 #include "support/HeapCounter.h"
 
 #include "FillFloor.h"
@@ -50,9 +51,10 @@ void benchRecompute(const Figure& figure)
 
 // A drag step as the pupil makes it: move a free point, recompute, repaint the whole view into
 // an opaque image like the window's backing store, against filling that image once.
-void benchDragStep(QSize size, qreal devicePixelRatio, double target)
+void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* pool)
 {
     FigureView view(FigureViewSettings{});
+    view.setBandPool(pool);
     view.resize(size);
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -69,11 +71,14 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target)
             heap += heapCalls() - before;
         },
         60);
-    printComparison(QStringLiteral("drag step, view %1 x %2 at ratio %3")
+    const QString threads =
+        pool ? QStringLiteral("%1 threads").arg(pool->threads()) : QStringLiteral("one pass");
+    printComparison(QStringLiteral("drag step %1 x %2 ratio %3, %4")
                         .arg(size.width())
                         .arg(size.height())
-                        .arg(devicePixelRatio),
-                    c, target);
+                        .arg(devicePixelRatio)
+                        .arg(threads),
+                    c, pool ? target : 0);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
 }
 
@@ -85,7 +90,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!heapCallsCounted())
-        std::puts("AddressSanitizer build: heap calls are not counted, the figures below read 0");
+        std::puts("Sanitized build: heap calls are not counted, the figures below read 0");
 
     const ReadResult read = readFigure(storedFigureDescription());
     if (const auto* error = std::get_if<ParseError>(&read)) {
@@ -93,8 +98,14 @@ int main(int argc, char** argv)
         return 1;
     }
     benchRecompute(std::get<Figure>(read));
-    benchDragStep(QSize(2286, 1524), 1, 2); // the view in a 3840 x 2160 window
-    benchDragStep(QSize(3840, 2160), 1, 2); // the view filling a 4K screen
-    benchDragStep(QSize(1920, 1080), 2, 2); // the same device pixels on a high-density screen
+    // As many threads as the process may run on (its affinity included), the window's own.
+    BandPool pool;
+    // The goal at 4K: one fill of the view with four cores or more, two fills with two.
+    const double fourK = pool.threads() >= 4 ? 1 : 2;
+    for (BandPool* p : {static_cast<BandPool*>(nullptr), &pool}) {
+        benchDragStep(QSize(3840, 2160), 1, fourK, p); // the view filling a 4K screen
+        benchDragStep(QSize(2286, 1524), 1, 2, p);     // the view in a 3840 x 2160 window
+        benchDragStep(QSize(1920, 1080), 2, 2, p);     // the same device pixels, high density
+    }
     return 0;
 }

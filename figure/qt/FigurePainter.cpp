@@ -41,7 +41,8 @@ FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 
 FigurePainter::FigurePainter(const Figure& figure)
     : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
-      m_names(size_t(figure.objects.size())), m_inkBoxes(size_t(figure.objects.size()))
+      m_names(size_t(figure.objects.size())), m_nameOutlines(size_t(figure.objects.size())),
+      m_inkBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -91,10 +92,35 @@ FigurePainter::FigurePainter(const Figure& figure)
             fill.smooth |=
                 !outlinedSides.contains(sideKey(vertices[v], vertices[(v + 1) % vertices.size()]));
         longest = std::max(longest, vertices.size());
+        const QColor colour = colourOf(object.style);
+        // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
+        fill.pen = fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen);
+        fill.brush = QBrush(colour);
         m_fills.push_back(fill);
     }
-    m_polygon.reserve(longest);
-    m_lines.reserve(longest);
+    m_longest = longest;
+    setBands(1);
+
+    int strokes = 0;
+    for (const Outline& outline : m_outlines) {
+        m_brushes.emplace_back(colourOf(figure.objects[outline.polygon].style));
+        strokes += int(outline.sides.size() + outline.joints.size());
+    }
+    for (const FigureObject& object : figure.objects) {
+        m_brushes.emplace_back(colourOf(object.style));
+        strokes += object.isPoint() ? 1 : 0;
+    }
+    m_pens.resize(m_outlines.size());
+    m_strokeStyles.reserve(size_t(strokes));
+    m_schedule.reserve(strokes, 1);
+}
+
+void FigurePainter::setBands(int bands)
+{
+    while (int(m_scratch.size()) < bands) {
+        Scratch& scratch = m_scratch.emplace_back();
+        scratch.polygon.reserve(m_longest);
+    }
 }
 
 QColor FigurePainter::colourOf(const DrawingStyle& style) const
@@ -130,83 +156,151 @@ void FigurePainter::prepareNames(int pixelSize)
         m_names[i].setRawFont(m_face);
         m_names[i].setGlyphIndexes(glyphs);
         m_names[i].setPositions(positions);
+        m_nameOutlines[i].prepare(m_names[i], colourOf(object.style));
         m_inkBoxes[i] = ink;
     }
 }
 
-void FigurePainter::paintFill(QPainter& painter, const Fill& fill)
+void FigurePainter::paintFill(QPainter& painter, const Fill& fill, Scratch& scratch,
+                              const QRectF& visible) const
 {
     const FigureObject& polygon = m_figure.objects[fill.polygon];
-    m_polygon.clear();
+    scratch.polygon.clear();
     for (int vertex : polygon.construction.parents) {
         const QPointF p = m_atView[size_t(vertex)];
         if (!drawable(p))
             return;
-        m_polygon.append(p);
+        scratch.polygon.append(p);
     }
-    const QColor colour = colourOf(polygon.style);
+    // A band leaves out what cannot touch its pixels, its hairline and antialiased edge included.
+    if (visible.isValid() &&
+        !scratch.polygon.boundingRect().adjusted(-2, -2, 2, 2).intersects(visible))
+        return;
     painter.setRenderHint(QPainter::Antialiasing, fill.smooth);
-    // A hairline of the fill's own colour closes the seams antialiasing leaves between tiles.
-    painter.setPen(fill.smooth ? QPen(colour, 1.0) : QPen(Qt::NoPen));
-    painter.setBrush(colour);
-    painter.drawPolygon(m_polygon, Qt::OddEvenFill);
+    painter.setPen(fill.pen);
+    painter.setBrush(fill.brush);
+    painter.drawPolygon(scratch.polygon, Qt::OddEvenFill);
 }
 
-void FigurePainter::paintOutline(QPainter& painter, const Outline& outline, const Metrics& metrics)
+void FigurePainter::addStrokes()
 {
-    const DrawingStyle& style = m_figure.objects[outline.polygon].style;
-    const QColor colour = colourOf(style);
-    const double width = style.colour ? metrics.colouredLine : metrics.line;
-    m_lines.clear();
-    for (const auto& [a, b] : outline.sides)
-        m_lines.append(QLineF(m_atView[size_t(a)], m_atView[size_t(b)]));
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawLines(m_lines);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    for (int joint : outline.joints) {
-        const QPointF p = m_atView[size_t(joint)];
-        if (drawable(p))
-            painter.drawEllipse(p, width / 2, width / 2);
+    // Pens change with the line widths only.
+    if (m_penWidths[0] != m_metrics.line || m_penWidths[1] != m_metrics.colouredLine) {
+        m_penWidths[0] = m_metrics.line;
+        m_penWidths[1] = m_metrics.colouredLine;
+        for (size_t o = 0; o < m_outlines.size(); ++o) {
+            const DrawingStyle& style = m_figure.objects[m_outlines[o].polygon].style;
+            m_pens[o] =
+                QPen(colourOf(style), style.colour ? m_metrics.colouredLine : m_metrics.line,
+                     Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        }
+    }
+    // A stroke may touch the pixels its width covers, and those its antialiased edge is in, at
+    // one device pixel a pixel or more.
+    constexpr double kEdge = 2;
+    m_schedule.clear();
+    m_strokeStyles.clear();
+    for (size_t o = 0; o < m_outlines.size(); ++o) {
+        const Outline& outline = m_outlines[o];
+        const double width = m_pens[o].widthF();
+        for (const auto& [a, b] : outline.sides) {
+            m_schedule.add(QLineF(m_atView[size_t(a)], m_atView[size_t(b)]), width / 2 + kEdge);
+            m_strokeStyles.push_back({int(o), -1, 0});
+        }
+        for (int joint : outline.joints) {
+            const QPointF p = m_atView[size_t(joint)];
+            if (!drawable(p))
+                continue;
+            m_schedule.add(QLineF(p, p), width / 2 + kEdge);
+            m_strokeStyles.push_back({-1, int(o), width / 2});
+        }
+    }
+    for (qsizetype i = 0; i < m_figure.objects.size(); ++i) {
+        const FigureObject& object = m_figure.objects[i];
+        if (!object.isPoint() || object.style.hidden)
+            continue;
+        const double radius = object.style.thickMark ? m_metrics.thickMark : m_metrics.mark;
+        const QPointF p = m_atView[size_t(i)];
+        if (!drawable(p))
+            continue;
+        m_schedule.add(QLineF(p, p), radius + kEdge);
+        m_strokeStyles.push_back({-1, int(m_outlines.size() + size_t(i)), radius});
+    }
+}
+
+void FigurePainter::drawStroke(QPainter& painter, int stroke) const
+{
+    const StrokeStyle& style = m_strokeStyles[size_t(stroke)];
+    const QLineF& line = m_schedule.stroke(stroke).line;
+    if (style.pen >= 0) {
+        painter.setPen(m_pens[size_t(style.pen)]);
+        painter.drawLine(line);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_brushes[size_t(style.brush)]);
+        painter.drawEllipse(line.p1(), style.radius, style.radius);
     }
 }
 
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                           const ViewMapping& mapping)
 {
-    const Metrics metrics = metricsFor(viewSize);
-    const QRectF view(QPointF(), viewSize);
-    prepareNames(metrics.namePixels);
+    prepare(viewSize, geometry, mapping);
+    paintFills(painter, 0);
+    paintLines(painter);
+    paintNames(painter, geometry);
+}
+
+void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
+                            const ViewMapping& mapping)
+{
+    m_viewSize = viewSize;
+    m_metrics = metricsFor(viewSize);
+    prepareNames(m_metrics.namePixels);
     for (size_t i = 0; i < m_atView.size(); ++i)
         m_atView[i] = mapping.toView(geometry.position(int(i)));
-    painter.setRenderHint(QPainter::Antialiasing);
+    addStrokes();
+}
 
+void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visible)
+{
+    Scratch& scratch = m_scratch[size_t(band)];
     for (const Fill& fill : m_fills)
-        paintFill(painter, fill);
+        paintFill(painter, fill, scratch, visible);
+}
+
+void FigurePainter::planLines(int workers)
+{
+    m_schedule.plan(std::min(workers, kMostLineThreads), 0, m_viewSize.height());
+}
+
+void FigurePainter::paintLines(QPainter& painter, int worker)
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Outline& outline : m_outlines)
-        paintOutline(painter, outline, metrics);
-
-    const qsizetype count = m_figure.objects.size();
-
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const FigureObject& object = m_figure.objects[i];
-        if (!object.isPoint() || object.style.hidden)
+    for (int i = 0; i < m_schedule.size(); ++i) {
+        if (worker < 0) {
+            drawStroke(painter, i);
             continue;
-        const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
-        const QPointF p = m_atView[size_t(i)];
-        if (!drawable(p))
+        }
+        if (m_schedule.workerOf(i) != worker)
             continue;
-        painter.setBrush(colourOf(object.style));
-        painter.drawEllipse(p, radius, radius);
+        m_schedule.waitBefore(i);
+        drawStroke(painter, i);
+        m_schedule.drawn(i);
     }
+}
 
-    for (int i = 0; i < count; ++i) {
+void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry)
+{
+    const QRectF view(QPointF(), m_viewSize);
+    const bool outlines = NameOutlines::drawnAsOutlines(painter, m_preparedPixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < m_figure.objects.size(); ++i) {
         const FigureObject& object = m_figure.objects[i];
         if (!object.isPoint() || object.style.hidden)
             continue;
-        const double radius = object.style.thickMark ? metrics.thickMark : metrics.mark;
+        const double radius = object.style.thickMark ? m_metrics.thickMark : m_metrics.mark;
         const QPointF point = m_atView[size_t(i)];
         if (!drawable(point))
             continue;
@@ -215,7 +309,7 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
         const QRectF ink = m_inkBoxes[size_t(i)];
         // Push the name's ink out until the anchor lies on its edge facing the point.
         const auto inkAt = [&](QPointF towards) {
-            const QPointF anchor = point + towards * (radius + metrics.nameGap);
+            const QPointF anchor = point + towards * (radius + m_metrics.nameGap);
             const double reach = std::max(std::abs(towards.x()), std::abs(towards.y()));
             const QPointF centre =
                 anchor + QPointF(towards.x() * ink.width(), towards.y() * ink.height()) /
@@ -233,6 +327,10 @@ void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeomet
             box.moveTo(std::clamp(box.left(), 0.0, view.width() - box.width()),
                        std::clamp(box.top(), 0.0, view.height() - box.height()));
         const QPointF baseline = box.center() - ink.center();
+        if (outlines) {
+            m_nameOutlines[size_t(i)].draw(painter, baseline);
+            continue;
+        }
         painter.setPen(colourOf(object.style));
         painter.drawGlyphRun(baseline, m_names[size_t(i)]);
     }

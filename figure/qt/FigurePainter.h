@@ -4,13 +4,17 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
+#include "figure/LineSchedule.h"
 #include "figure/NamePlacement.h"
 #include "figure/ViewMapping.h"
+#include "figure/qt/NameOutlines.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QGlyphRun>
 #include <QLineF>
 #include <QList>
+#include <QPen>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QRectF>
@@ -47,12 +51,35 @@ public:
     void paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                const ViewMapping& mapping);
 
+    // The same in steps, for a view painted on several threads: prepare() the frame on the
+    // user-interface thread; paintFills() in bands of rows, each with its own index (below
+    // bands(), which setBands() raises); paintLines() shared out by planLines() among threads
+    // whose painters each cover the whole view, since Qt's quick path for wide lines cuts a
+    // line at the clip before rasterising it, and a band's edge would move its antialiased
+    // pixels; then paintNames(), on this thread alone, since glyphs come from a font of one
+    // thread. Threads read the figure and write nothing shared but their pixels.
+    void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping);
+    // `visible`: what the band shows, in the view's pixels; invalid for all of it.
+    void paintFills(QPainter& painter, int band, const QRectF& visible = {});
+    // One thread draws all the lines, `worker` -1; or each its own, after planLines() for a
+    // view of at least one device pixel per pixel.
+    void planLines(int workers);
+    // The more threads share the lines, the more often strokes meet where one thread's part
+    // ends and another's begins, and wait: six took least time at 4K on fifteen cores.
+    static constexpr int kMostLineThreads = 6;
+    void paintLines(QPainter& painter, int worker = -1);
+    void paintNames(QPainter& painter, const FigureGeometry& geometry);
+    void setBands(int bands);
+    int bands() const { return int(m_scratch.size()); }
+
     static QColor defaultInk() { return QColor(0, 0, 0); }
 
 private:
     struct Fill {
         int polygon = -1;
         bool smooth = true; // some side has no outline over it
+        QPen pen;           // made once, so that no band makes its own every frame
+        QBrush brush;
     };
     struct Outline {
         int polygon = -1;
@@ -62,18 +89,38 @@ private:
 
     QColor colourOf(const DrawingStyle& style) const;
     void prepareNames(int pixelSize);
-    void paintFill(QPainter& painter, const Fill& fill);
-    void paintOutline(QPainter& painter, const Outline& outline, const Metrics& metrics);
+    // Each band's own buffers, reused from one frame to the next.
+    struct Scratch {
+        QPolygonF polygon;
+    };
+    void paintFill(QPainter& painter, const Fill& fill, Scratch& scratch,
+                   const QRectF& visible) const;
+    // How a stroke of the schedule is drawn: a side with its outline's pen, or a disc.
+    struct StrokeStyle {
+        int pen = -1; // into m_pens, for a side; -1 for a disc
+        int brush = -1;
+        double radius = 0;
+    };
+    void addStrokes();
+    void drawStroke(QPainter& painter, int stroke) const;
 
     const Figure& m_figure;
     NamePlacement m_placement;
     std::vector<Fill> m_fills;
     std::vector<Outline> m_outlines;
     std::vector<QPointF> m_atView; // each object's position in the view, mapped once a frame
-    QPolygonF m_polygon;           // reused from one frame to the next
-    QList<QLineF> m_lines;
+    Metrics m_metrics;             // of the frame prepared
+    QSizeF m_viewSize;
+    qsizetype m_longest = 0; // vertices of the largest polygon
+    std::vector<Scratch> m_scratch;
+    std::vector<QBrush> m_brushes; // each outline's, then each point's
+    std::vector<QPen> m_pens;      // each outline's, for the line widths of m_penWidths
+    double m_penWidths[2] = {0, 0};
+    LineSchedule m_schedule; // the frame's sides, joints and marks, in order
+    std::vector<StrokeStyle> m_strokeStyles;
     QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;
-    std::vector<QGlyphRun> m_names; // each name's glyphs, from its baseline origin
-    std::vector<QRectF> m_inkBoxes; // each name's ink, relative to its baseline origin
+    std::vector<QGlyphRun> m_names;           // each name's glyphs, from its baseline origin
+    std::vector<NameOutlines> m_nameOutlines; // the same as outlines, for a whiteboard's sizes
+    std::vector<QRectF> m_inkBoxes;           // each name's ink, relative to its baseline origin
 };

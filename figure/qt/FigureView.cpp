@@ -7,8 +7,10 @@
 #include "figure/qt/KeyboardMarks.h"
 #include "figure/qt/ShownPart.h"
 #include "render/qt/FocusMark.h"
+#include "render/qt/PaintBands.h"
 #include "render/qt/QtColour.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -82,20 +84,64 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
     return m_model->geometry.position(index);
 }
 
+void FigureView::setBandPool(BandPool* pool)
+{
+    m_rows = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows) : nullptr;
+    m_whole = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Whole, 1 << 18,
+                                                  FigurePainter::kMostLineThreads)
+                   : nullptr;
+    if (m_model && pool)
+        m_model->painter.setBands(pool->threads());
+}
+
+int FigureView::lastBands() const
+{
+    return m_rows ? m_rows->lastCount() : 1;
+}
+
 void FigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(static_cast<Colour>(m_settings.backcolor)));
+    const QColor back = toQColor(static_cast<Colour>(m_settings.backcolor));
     if (!m_model) {
+        painter.fillRect(rect(), back);
         paintError(painter);
         return;
     }
     // The figure is drawn for the part of the view the window shows, as if it were the view;
     // the keyboard's marks with it.
     const QRectF shown = shownPart(*this);
-    painter.translate(shown.topLeft());
     const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
-    m_model->painter.paint(painter, shown.size(), m_model->geometry, map);
+    FigurePainter& figure = m_model->painter;
+    figure.prepare(shown.size(), m_model->geometry, map);
+    // The back colour and the fills, most of a frame, in bands of rows at once, then the lines
+    // shared out among threads by what they touch, where that gives the same pixels; the names
+    // and the keyboard's marks over them, on this thread.
+    auto fills = [&](QPainter& band, int index) {
+        band.fillRect(rect(), back);
+        band.translate(shown.topLeft());
+        const QRect pixels = static_cast<const QImage*>(band.device())->rect();
+        figure.paintFills(band, index, band.deviceTransform().inverted().mapRect(QRectF(pixels)));
+    };
+    auto lines = [&](QPainter& part, int worker) {
+        part.translate(shown.topLeft());
+        figure.paintLines(part, worker);
+    };
+    const bool banded =
+        m_rows && painter.deviceTransform().m11() >= 1 && m_rows->paint(painter, rect(), fills);
+    if (banded) {
+        figure.planLines(m_whole->mostBands());
+        const bool shared = m_whole->paint(painter, rect(), lines);
+        painter.translate(shown.topLeft());
+        if (!shared)
+            figure.paintLines(painter);
+    } else {
+        painter.fillRect(rect(), back);
+        painter.translate(shown.topLeft());
+        figure.paintFills(painter, 0);
+        figure.paintLines(painter);
+    }
+    figure.paintNames(painter, m_model->geometry);
     if (m_model->selected >= 0) {
         const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
         if (std::isfinite(at.x()) && std::isfinite(at.y()))

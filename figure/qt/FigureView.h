@@ -13,6 +13,9 @@
 #include <memory>
 #include <optional>
 
+class BandPool;
+class PaintBands;
+
 // The interactive figure in the middle of the window. It reads its description once, at
 // creation, draws at whatever size the window gives it and lets the pupil drag the free
 // points with a mouse, a pen or fingers, several at once (FigureViewTouch.cpp), or move them
@@ -52,6 +55,12 @@ public:
     // How many times the figure has been computed, so that a test sees each pass.
     quint64 computations() const;
 
+    // Paints in bands on the pool's threads from now on; none paints on this thread alone.
+    // The pool must outlive the view, or be taken back first.
+    void setBandPool(BandPool* pool);
+    // How many bands the last frame was painted in (1: in one pass).
+    int lastBands() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,5 +93,7 @@ private:
     FigureViewSettings m_settings;
     std::optional<ParseError> m_error;
     std::unique_ptr<Model> m_model;
-    bool m_keyboardFocus = false; // the focus frame shows
+    std::unique_ptr<PaintBands> m_rows;  // the back colour and the fills
+    std::unique_ptr<PaintBands> m_whole; // the lines
+    bool m_keyboardFocus = false;        // the focus frame shows
 };

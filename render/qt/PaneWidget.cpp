@@ -7,6 +7,7 @@
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FocusMark.h"
+#include "render/qt/PaintBands.h"
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
 
@@ -15,8 +16,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent)
-    : QWidget(parent), m_pane(pane), m_faces(faces)
+PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, BandPool* pool)
+    : QWidget(parent), m_pane(pane), m_faces(faces),
+      m_bands(pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows, 1 << 21)
+                   : nullptr)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
@@ -84,24 +87,23 @@ const PaneText& PaneWidget::paneText() const
     return m_text;
 }
 
-// The pane is drawn from its list into a pixmap at the screen's own density, as if the pane
-// were a window of its own, and the pixmap is let go once shown: kept, the panes' pixmaps
-// would hold as much memory as they have pixels (5 MB on a 4K screen), and every layout pass
-// draws them again anyway.
-QPixmap PaneWidget::drawPicture()
+// The pane is drawn from its list at the screen's own density, as if the pane were a window of
+// its own: straight into what the window shows where the pane lies whole on whole device
+// pixels, its back colour, most of its pixels, in bands at once; elsewhere (a ratio of 1.25)
+// into a pixmap, let go once shown: kept, the panes' pixmaps would hold as much memory as they
+// have pixels (5 MB on a 4K screen), and every layout pass draws them again anyway. Both give
+// the same pixels: the image drawn into in place is the pixmap's size, origin and format.
+bool PaneWidget::clearsItself(qreal dpr) const
 {
-    const qreal dpr = devicePixelRatioF();
-    QPixmap picture(size() * dpr);
-    picture.setDevicePixelRatio(dpr);
     // A list that starts by clearing the whole pane paints every pixel itself.
     const std::vector<DrawOp>& ops = m_pane.image().ops();
-    const bool clearsAll = m_pane.BorderStyle() == 0 && !ops.empty() &&
-                           ops.front().kind == DrawOp::Kind::Clear &&
-                           twipsToPixels(ops.front().x2) * dpr >= picture.width() &&
-                           twipsToPixels(ops.front().y2) * dpr >= picture.height();
-    if (!clearsAll)
-        picture.fill(toQColor(m_pane.BackColor()));
-    QPainter painter(&picture);
+    return m_pane.BorderStyle() == 0 && !ops.empty() && ops.front().kind == DrawOp::Kind::Clear &&
+           twipsToPixels(ops.front().x2) * dpr >= qRound(width() * dpr) &&
+           twipsToPixels(ops.front().y2) * dpr >= qRound(height() * dpr);
+}
+
+void PaneWidget::drawList(QPainter& painter, std::size_t first)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (m_pane.BorderStyle() != 0) {
@@ -110,15 +112,47 @@ QPixmap PaneWidget::drawPicture()
         painter.translate(1, 1);
     }
     PainterCanvas canvas(painter, m_faces);
-    m_pane.image().replay(canvas);
+    m_pane.image().replay(canvas, first);
+}
+
+QPixmap PaneWidget::drawPicture()
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap picture(size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    if (!clearsItself(dpr))
+        picture.fill(toQColor(m_pane.BackColor()));
+    QPainter painter(&picture);
+    drawList(painter, 0);
     return picture;
 }
 
 void PaneWidget::paintEvent(QPaintEvent*)
 {
-    const QPixmap picture = drawPicture();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
+    if (m_pixmapFormat == QImage::Format_Invalid)
+        m_pixmapFormat = QPixmap(1, 1).toImage().format();
+    QImage* own = PaintBands::inPlace(painter, size(), m_pixmapFormat, m_inPlace);
+    if (!own) {
+        painter.drawPixmap(0, 0, drawPicture());
+    } else {
+        QPainter inPlace(own);
+        // The first clear of the whole pane, or the back colour under a list that has none.
+        const DrawOp* clear =
+            clearsItself(own->devicePixelRatio()) ? &m_pane.image().ops().front() : nullptr;
+        auto fill = [&](QPainter& band, int) {
+            if (!clear) {
+                band.fillRect(rect(), toQColor(m_pane.BackColor()));
+                return;
+            }
+            band.setRenderHint(QPainter::Antialiasing);
+            band.fillRect(QRectF(0, 0, twipsToPixels(clear->x2), twipsToPixels(clear->y2)),
+                          toQColor(clear->colour));
+        };
+        if (!m_bands || !m_bands->paint(inPlace, rect(), fill))
+            fill(inPlace, 0);
+        drawList(inPlace, clear ? 1 : 0);
+    }
     if (m_keyboardFocus && hasFocus())
         paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));
 }

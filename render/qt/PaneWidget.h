@@ -5,10 +5,15 @@
 #include "render/Control.h"
 #include "render/PaneText.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
+class BandPool;
 class FaceLibrary;
+class PaintBands;
 class PictureBox;
 
 // Shows a picture box: its persistent image, drawn at the screen's own pixel density on every
@@ -17,7 +22,8 @@ class PaneWidget final : public QWidget, private ControlObserver
 {
     Q_OBJECT
 public:
-    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent);
+    // With a pool, the pane's back colour is painted in bands on its threads.
+    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, BandPool* pool = nullptr);
     ~PaneWidget() override;
 
     const PictureBox& pane() const { return m_pane; }
@@ -48,6 +54,8 @@ private:
     void appearanceChanged() override;
     void imageChanged() override;
     void focusRequested() override;
+    bool clearsItself(qreal dpr) const;
+    void drawList(QPainter& painter, std::size_t first);
     QPixmap drawPicture();
     // Gives assistive technology the text the image now holds.
     void describeImage();
@@ -55,6 +63,9 @@ private:
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
+    std::unique_ptr<PaintBands> m_bands;
+    QImage m_inPlace; // over the window's backing store, where the pane is drawn
+    QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;
     QString m_accessibleText;
     bool m_clickable = false;

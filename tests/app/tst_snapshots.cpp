@@ -3,7 +3,10 @@
 //
 // The window drawn offscreen, at a few screen sizes and pixel ratios and after a few actions,
 // matches its reference picture to the pixel: a change made for speed changes no pixel.
-// Each picture comes from its own run of brivane-snapshot, since the screen is the platform's.
+// Each picture comes from its own run of brivane-snapshot, since the screen is the platform's,
+// both drawn afresh and as the window painted it for the screen, in its backing store, through
+// the repaints that each action asked for; both paint the figure and the panes in bands on
+// several threads.
 
 #include <QFile>
 #include <QImage>
@@ -18,6 +21,7 @@ class SnapshotTest : public QObject
 private slots:
     void matchesItsReference_data()
     {
+        QTest::addColumn<QString>("reference");
         QTest::addColumn<QStringList>("options");
         QFile cases(QStringLiteral(BRIVANE_SNAPSHOTS "/cases.txt"));
         QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -27,12 +31,18 @@ private slots:
                 continue;
             QStringList words = line.split(u' ', Qt::SkipEmptyParts);
             const QString name = words.takeFirst();
-            QTest::newRow(qPrintable(name)) << words;
+            QTest::newRow(qPrintable(name)) << name << words;
+            // Qt's offscreen platform keeps its backing store at one pixel a pixel whatever the
+            // screen's ratio; grab() paints through the same bands at every ratio.
+            if (!words.contains(QStringLiteral("--dpr")))
+                QTest::addRow("%s, from the backing store", qPrintable(name))
+                    << name << (words << QStringLiteral("--backing-store"));
         }
     }
 
     void matchesItsReference()
     {
+        QFETCH(QString, reference);
         QFETCH(QStringList, options);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -44,11 +54,10 @@ private slots:
         QVERIFY(snapshot.waitForFinished(60000));
         QCOMPARE(snapshot.exitCode(), 0);
 
-        const QImage reference(QStringLiteral(BRIVANE_SNAPSHOTS "/") +
-                               QString::fromLatin1(QTest::currentDataTag()) +
-                               QStringLiteral(".png"));
-        QVERIFY2(!reference.isNull(), "no reference picture: run tests/app/snapshots/update.sh");
-        const QImage want = reference.convertToFormat(QImage::Format_ARGB32);
+        const QImage picture(QStringLiteral(BRIVANE_SNAPSHOTS "/") + reference +
+                             QStringLiteral(".png"));
+        QVERIFY2(!picture.isNull(), "no reference picture: run tests/app/snapshots/update.sh");
+        const QImage want = picture.convertToFormat(QImage::Format_ARGB32);
         const QImage got = QImage(out).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(got.size(), want.size());
 

@@ -23,7 +23,7 @@ private slots:
     void initTestCase()
     {
         if (!heapCallsCounted())
-            QSKIP("AddressSanitizer replaces malloc itself in this build; heap calls cannot be "
+            QSKIP("A sanitizer replaces malloc itself in this build; heap calls cannot be "
                   "counted beside it");
     }
 

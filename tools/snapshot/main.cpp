@@ -5,7 +5,10 @@
 //
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--frame L,T,R,B]
 //                    [--maximized] [--step forward|back]... [--drag NAME X Y]... [--reset]
+//                    [--backing-store]
 //
+// The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
+// window last painted to be shown: the backing store's own image, as the screen gets it.
 // --frame lays the window out as framed so by a window system (in pixels: Wine's title bar,
 // say); the picture is of the client area, as always.
 
@@ -14,6 +17,8 @@
 #include "support/OffscreenScreen.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -31,6 +36,7 @@ struct Options {
     double dpr = 1;
     QMargins frame;
     QString out;
+    bool backingStore = false;
     std::vector<std::function<void(MainWindow&)>> actions;
 };
 
@@ -44,7 +50,8 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
-                 " [--frame L,T,R,B] [--step forward|back]... [--drag NAME X Y]... [--reset]\n",
+                 " [--frame L,T,R,B] [--step forward|back]... [--drag NAME X Y]... [--reset]"
+                 " [--backing-store]\n",
                  message);
     return 2;
 }
@@ -109,6 +116,8 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
                                  qPrintable(name));
             });
             i += 3;
+        } else if (arg == u"--backing-store") {
+            o.backingStore = true;
         } else if (arg == u"--reset") {
             o.actions.emplace_back([](MainWindow& w) { figureOf(w).runMemorisedPosition(); });
         } else {
@@ -146,7 +155,19 @@ int main(int argc, char* argv[])
         action(window);
         QApplication::processEvents();
     }
-    if (!window.grab().save(options.out)) {
+    QImage picture;
+    if (options.backingStore) {
+        QBackingStore* store = window.backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) {
+            std::fprintf(stderr, "brivane-snapshot: the backing store is not an image\n");
+            return 1;
+        }
+        picture = *static_cast<QImage*>(device);
+    } else {
+        picture = window.grab().toImage();
+    }
+    if (!picture.save(options.out)) {
         std::fprintf(stderr, "brivane-snapshot: cannot write %s\n", qPrintable(options.out));
         return 1;
     }

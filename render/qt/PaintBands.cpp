@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/qt/PaintBands.h"
+
+#include <QPaintEngine>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+bool whole(qreal v)
+{
+    return std::isfinite(v) && v == std::floor(v);
+}
+
+} // namespace
+
+PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels, int mostParts)
+    : m_pool(pool), m_split(split), m_leastPixels(std::max(leastPixels, 1)),
+      m_most(mostParts > 0 ? std::min(mostParts, pool.threads()) : pool.threads())
+{
+    m_bands.resize(size_t(m_most));
+    for (Band& band : m_bands)
+        band.painter = std::make_unique<QPainter>();
+}
+
+PaintBands::~PaintBands() = default;
+
+bool PaintBands::onWholeDevicePixels(const QPainter& painter)
+{
+    if (!painter.isActive())
+        return false;
+    const QTransform& device = painter.deviceTransform();
+    return device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
+           whole(device.dx()) && whole(device.dy());
+}
+
+namespace
+{
+
+// The image a painter paints into, or null; and what of it the painter may paint.
+QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
+{
+    if (!painter.isActive() || painter.hasClipping())
+        return nullptr;
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if (image->depth() != 32 || image->isNull())
+        return nullptr;
+    allowed = image->rect();
+    const QRegion clip = engine->systemClip();
+    clipped = !clip.isEmpty();
+    if (clipped) {
+        if (clip.rectCount() != 1)
+            return nullptr;
+        allowed &= clip.boundingRect();
+    }
+    return image;
+}
+
+} // namespace
+
+QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept)
+{
+    QRect allowed;
+    bool clipped = false;
+    QImage* image = targetOf(painter, allowed, clipped);
+    if (!image || image->format() != format || !onWholeDevicePixels(painter))
+        return nullptr;
+    const QTransform& device = painter.deviceTransform();
+    const qreal dpr = device.m11();
+    const QRect own(QPoint(int(device.dx()), int(device.dy())), size * dpr);
+    if (own.isEmpty() || !allowed.contains(own))
+        return nullptr;
+    const uchar* bits =
+        image->constBits() + qsizetype(own.top()) * image->bytesPerLine() + own.left() * 4;
+    if (kept.constBits() != bits || kept.size() != own.size() ||
+        kept.bytesPerLine() != image->bytesPerLine() || kept.format() != format ||
+        kept.devicePixelRatio() != dpr) {
+        kept = QImage(const_cast<uchar*>(bits), own.width(), own.height(), image->bytesPerLine(),
+                      format);
+        kept.setDevicePixelRatio(dpr);
+    }
+    return &kept;
+}
+
+bool PaintBands::prepare(QPainter& painter, const QRect& area)
+{
+    m_count = 1;
+    QRect allowed;
+    bool clipped = false;
+    QImage* image = m_pool.threads() < 2 ? nullptr : targetOf(painter, allowed, clipped);
+    // Only the pixel ratio and a move by whole device pixels: what a band adds to it is then
+    // exact, and each band rounds its edges as the whole picture would.
+    if (!image || !onWholeDevicePixels(painter))
+        return false;
+    const QTransform& device = painter.deviceTransform();
+    // What the painter may paint, whole: where nothing else clips, it is also what clips
+    // every band, and the rows are those of the area.
+    const QRect rows = allowed & device.mapRect(QRectF(area)).toAlignedRect();
+    const qsizetype pixels = qsizetype(rows.width()) * rows.height();
+    const int count = m_split == Split::Whole
+                          ? m_most
+                          : int(std::min({qsizetype(m_most), qsizetype(rows.height() / kLeastRows),
+                                          pixels / m_leastPixels}));
+    if (count < 2)
+        return false;
+
+    // The image's own memory, which a QImage made over it shares rather than copies.
+    const uchar* bits = image->constBits();
+    if (bits != m_bits || image->bytesPerLine() != m_bytesPerLine || image->format() != m_format ||
+        allowed != m_deviceArea || device != m_transform || count != m_bandsMade) {
+        m_bits = bits;
+        m_bytesPerLine = image->bytesPerLine();
+        m_format = image->format();
+        m_deviceArea = allowed;
+        m_transform = device;
+        m_bandsMade = count;
+        // Never bits(): a detach would give the bands a copy, not what the painter paints.
+        auto* data = const_cast<uchar*>(bits);
+        for (int i = 0; i < count; ++i) {
+            Band& band = m_bands[size_t(i)];
+            if (m_split == Split::Whole) {
+                // The whole image, in the painter's own coordinates and with its clip: every
+                // stroke is then computed exactly as that painter would, to the last bit.
+                band.image =
+                    QImage(data, image->width(), image->height(), m_bytesPerLine, m_format);
+                band.transform = device;
+                band.clip = clipped ? allowed : QRect();
+                continue;
+            }
+            // Rows outside the area are the painter's too, where it has no clip.
+            const int top = i == 0 ? allowed.top() : rows.top() + rows.height() * i / count;
+            const int bottom = i == count - 1 ? allowed.bottom() + 1
+                                              : rows.top() + rows.height() * (i + 1) / count;
+            const QRect part(allowed.left(), top, allowed.width(), bottom - top);
+            band.image =
+                QImage(data + qsizetype(part.top()) * m_bytesPerLine + qsizetype(part.left()) * 4,
+                       part.width(), part.height(), m_bytesPerLine, m_format);
+            band.transform = QTransform(device.m11(), 0, 0, device.m22(), device.dx() - part.left(),
+                                        device.dy() - part.top());
+            band.clip = QRect();
+        }
+    }
+    m_count = count;
+    return true;
+}
+
+QPainter& PaintBands::begin(int band, QPainter::RenderHints hints)
+{
+    Band& b = m_bands[size_t(band)];
+    QPainter& painter = *b.painter;
+    painter.begin(&b.image);
+    painter.setRenderHints(hints);
+    if (!b.clip.isNull())
+        painter.setClipRect(b.clip); // in device pixels, before the transform
+    painter.setTransform(b.transform);
+    return painter;
+}
