@@ -6,6 +6,8 @@ if(WIN32)
     # One program that needs nothing beside it: without this it would need the compiler's
     # libgcc_s_seh-1.dll, libstdc++ and winpthread.
     add_link_options(-static)
+    # Windows' futex, WaitOnAddress, for the threads that paint (render/AtomicWait.h).
+    link_libraries(synchronization)
     # A portable program's folder: the program at its top, beside its README and licences.
     set(CMAKE_INSTALL_BINDIR .)
     # CTest runs the tests' programs under Wine.
