@@ -33,6 +33,8 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+#ifndef Q_OS_WIN
+// Only X11 and Wayland are chosen by environment variables; Windows has the one window system.
 std::string_view environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
@@ -49,11 +51,13 @@ bool hasDisplay()
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
+#endif
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WIN
     if (!hasDisplay()) {
         std::fputs("brivane: no display to open a window on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
@@ -63,6 +67,7 @@ int main(int argc, char* argv[])
                         environmentValue("WAYLAND_DISPLAY"), environmentValue("XDG_SESSION_TYPE")});
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+#endif
 
     qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);

@@ -18,7 +18,7 @@
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(offscreenScreenFolder());
     if (!useOffscreenScreen(dir, 3840, 2160))
         return 1;
     QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/BandPool.h"
 
+#include "render/AtomicWait.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -19,7 +21,7 @@ BandPool::~BandPool()
 {
     m_stopping = true;
     m_round.fetch_add(1, std::memory_order_release);
-    m_round.notify_all();
+    wakeAllWaiting(m_round);
     m_workers.clear(); // joins them
 }
 
@@ -38,24 +40,24 @@ void BandPool::runJob(int parts, Job job, void* context)
     // reading this round's job when the next is set.
     m_busy.store(int(m_workers.size()), std::memory_order_relaxed);
     m_round.fetch_add(1, std::memory_order_release);
-    m_round.notify_all();
+    wakeAllWaiting(m_round);
     job(context, 0);
     for (int busy = m_busy.load(std::memory_order_acquire); busy != 0;
          busy = m_busy.load(std::memory_order_acquire))
-        m_busy.wait(busy, std::memory_order_acquire);
+        waitWhileEqual(m_busy, busy);
 }
 
 void BandPool::work(int part)
 {
     std::uint32_t seen = 0;
     for (;;) {
-        m_round.wait(seen, std::memory_order_acquire);
+        waitWhileEqual(m_round, seen);
         seen = m_round.load(std::memory_order_acquire);
         if (m_stopping)
             return;
         if (part < m_parts)
             m_job(m_context, part);
         if (m_busy.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            m_busy.notify_one();
+            wakeOneWaiting(m_busy);
     }
 }
