@@ -182,13 +182,17 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(window_geometry)" = "1600 1200" ] || fail "kiosk: the window is $(window_geometry), not 1600 x 1200"
-# Settled, it draws no more: a fight over the size would go on drawing. The first frames depend
-# on how the configure events fall, which a loaded machine shifts by one.
+# It settles, then draws no more: a fight over the size would go on drawing. How many frames it
+# takes to settle, and when the last comes, depend on how the configure events fall, which a
+# loaded machine shifts; so it is given up to 5 s to be quiet for a whole second.
 frames() { grep -c 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"; }
-sleep 0.5
-settled=$(frames)
+settled=$(frames) quiet=
+for _ in $(seq 5); do
+    sleep 1
+    [ "$(frames)" -eq "$settled" ] && quiet=1 && break
+    settled=$(frames)
+done
+[ -n "$quiet" ] || fail "kiosk: still drawing 5 s after taking its size ($(frames) frames)"
 [ "$settled" -le 6 ] || fail "kiosk: $settled frames drawn to settle"
-sleep 1
-[ "$(frames)" -eq "$settled" ] || fail "kiosk: $(($(frames) - settled)) frames drawn with nothing happening"
 close_and_expect_success "kiosk"
 echo "1 passed, 0 failed"
