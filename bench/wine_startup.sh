@@ -17,6 +17,7 @@ brivane=$build/brivane.exe
 bare=$build/brivane-bare-label.exe
 for p in "$brivane" "$bare"; do [ -f "$p" ] || { echo "missing $p: build first" >&2; exit 1; }; done
 source "$here/../tests/wine_lib.sh"
+source "$here/alternate_lib.sh"
 make_wine_prefix
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
@@ -49,18 +50,10 @@ run_once() {
     wine cmd /c exit >/dev/null 2>&1
     awk -v seen="$seen" -v start="$start" 'BEGIN { printf "%.0f\n", (seen - start) * 1000 }'
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 results=$(mktemp)
-for i in $(seq "$runs"); do
-    if ((i % 2)); then order="bare brivane"; else order="brivane bare"; fi
-    for who in $order; do
-        if [ "$who" = bare ]; then prog=$bare; else prog=$brivane; fi
-        echo "$who $(run_once "$prog")" >>"$results"
-    done
-done
-b=$(awk '$1 == "brivane" { print $2 }' "$results" | median)
-f=$(awk '$1 == "bare" { print $2 }' "$results" | median)
+alternate_runs "$runs" "$bare" "$brivane" "$results"
+b=$(median_of brivane 2 "$results")
+f=$(median_of bare 2 "$results")
 rm -f "$results"
 awk -v b="$b" -v f="$f" -v runs="$runs" -v screen="$screen" 'BEGIN {
     printf "start-up under Wine to the first painted frame, %s: %d ms, bare label %d ms, %.2f x (medians of %d runs each)\n",
