@@ -3,6 +3,7 @@
 #include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/WindowAccessible.h"
+#include "app/qt/WindowTeardown.h"
 #include "figure/qt/FigureAccessible.h"
 #include "render/qt/LabelAccessible.h"
 #include "render/qt/PaneAccessible.h"
@@ -32,6 +33,8 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+#ifndef Q_OS_WIN
+// Only X11 and Wayland are chosen by environment variables; Windows has the one window system.
 std::string_view environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
@@ -48,11 +51,13 @@ bool hasDisplay()
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
+#endif
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WIN
     if (!hasDisplay()) {
         std::fputs("brivane: no display to open a window on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
@@ -62,6 +67,7 @@ int main(int argc, char* argv[])
                         environmentValue("WAYLAND_DISPLAY"), environmentValue("XDG_SESSION_TYPE")});
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+#endif
 
     qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
@@ -84,5 +90,7 @@ int main(int argc, char* argv[])
     QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
     window.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    tearDownWindow(window);
+    return status;
 }

@@ -24,6 +24,7 @@ for p in "$brivane" "$bare"; do [ -x "$p" ] || { echo "missing $p: build first" 
 
 # The real-window tests' own Xvfb and window manager, and a private XDG_RUNTIME_DIR.
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/app/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/alternate_lib.sh"
 xvfb= wm=
 cleanup() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
@@ -53,22 +54,12 @@ run_once() {
     awk -v seen="$seen" -v start="$start" -v kb="$kb" 'BEGIN {printf "%.1f %s\n", (seen - start) * 1000, kb}'
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-
 results=$(mktemp)
-for i in $(seq "$runs"); do
-    # Alternate which goes first, so neither always runs on a warmer machine.
-    if ((i % 2)); then order="bare brivane"; else order="brivane bare"; fi
-    for who in $order; do
-        if [ "$who" = bare ]; then prog=$bare; else prog=$brivane; fi
-        echo "$who $(run_once "$prog")" >>"$results"
-    done
-done
-
-b_ms=$(awk '$1 == "brivane" {print $2}' "$results" | median)
-f_ms=$(awk '$1 == "bare" {print $2}' "$results" | median)
-b_kb=$(awk '$1 == "brivane" {print $3}' "$results" | median)
-f_kb=$(awk '$1 == "bare" {print $3}' "$results" | median)
+alternate_runs "$runs" "$bare" "$brivane" "$results"
+b_ms=$(median_of brivane 2 "$results")
+f_ms=$(median_of bare 2 "$results")
+b_kb=$(median_of brivane 3 "$results")
+f_kb=$(median_of bare 3 "$results")
 rm -f "$results"
 awk -v bms="$b_ms" -v fms="$f_ms" -v bkb="$b_kb" -v fkb="$f_kb" -v runs="$runs" -v screen="$screen" 'BEGIN {
     printf "%-46s %7.1f ms  floor %6.1f ms  %5.2f x  (target 1.10 x: %s; medians of %d runs each)\n",

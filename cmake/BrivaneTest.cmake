@@ -17,10 +17,20 @@ function(brivane_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};QT_QPA_PLATFORMTHEME=;QT_ACCESSIBILITY=0")
+    if(WIN32)
+        # Qt 6.4 splits the platform's arguments at every colon, a drive's among them: the
+        # screen is named relative to the build folder, where the test runs.
+        brivane_use_offscreen_platform(${name})
+        file(RELATIVE_PATH screen_file ${CMAKE_BINARY_DIR} ${screen_file})
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        # Where no console is, QtTest reports to the debugger: to the test's output instead.
+        set_property(TEST ${name} PROPERTY ENVIRONMENT QT_FORCE_STDERR_LOGGING=1)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}" QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0)
 endfunction()
 
 # brivane_isolate_tests(), last in a folder of tests: every test of the folder runs in an

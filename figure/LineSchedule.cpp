@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/LineSchedule.h"
 
+#include "render/AtomicWait.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,12 +113,12 @@ void LineSchedule::waitBefore(int stroke) const
             continue;
         std::atomic<int>& flag = m_drawn[size_t(before)];
         while (flag.load(std::memory_order_acquire) == 0)
-            flag.wait(0, std::memory_order_acquire);
+            waitWhileEqual(flag, 0);
     }
 }
 
 void LineSchedule::drawn(int stroke)
 {
     m_drawn[size_t(stroke)].store(1, std::memory_order_release);
-    m_drawn[size_t(stroke)].notify_all();
+    wakeAllWaiting(m_drawn[size_t(stroke)]);
 }

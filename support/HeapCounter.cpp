@@ -27,12 +27,6 @@ bool heapCallsCounted()
 
 #else
 
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-}
-
 namespace
 {
 std::atomic<long> counted{0};
@@ -46,6 +40,42 @@ long heapCalls()
 bool heapCallsCounted()
 {
     return true;
+}
+
+#ifdef _WIN32
+
+// mingw-w64's C library cannot be replaced by defining malloc: the link wraps every call to it
+// instead (support/CMakeLists.txt), those in the static Qt and the C++ library included.
+extern "C" {
+void* __real_malloc(std::size_t);
+void* __real_calloc(std::size_t, std::size_t);
+void* __real_realloc(void*, std::size_t);
+
+void* __wrap_malloc(std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __real_malloc(size);
+}
+
+void* __wrap_calloc(std::size_t count, std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __real_calloc(count, size);
+}
+
+void* __wrap_realloc(void* pointer, std::size_t size)
+{
+    counted.fetch_add(1, std::memory_order_relaxed);
+    return __real_realloc(pointer, size);
+}
+}
+
+#else
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
 }
 
 extern "C" void* malloc(std::size_t size)
@@ -65,5 +95,7 @@ extern "C" void* realloc(void* pointer, std::size_t size)
     counted.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(pointer, size);
 }
+
+#endif
 
 #endif

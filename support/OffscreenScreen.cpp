@@ -2,9 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OffscreenScreen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+QString offscreenScreenFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("brivane-screen-XXXXXX");
+#else
+    return QDir::tempPath() + QStringLiteral("/brivane-screen-XXXXXX");
+#endif
+}
 
 bool useOffscreenScreen(const QTemporaryDir& folder, int width, int height, double dpr)
 {
@@ -25,6 +35,11 @@ bool useOffscreenScreen(const QTemporaryDir& folder, int width, int height, doub
     if (!file.flush())
         return false;
     file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
+#ifdef Q_OS_WIN
+    const QString named = QDir::current().relativeFilePath(config);
+#else
+    const QString& named = config;
+#endif
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + named.toLocal8Bit());
     return true;
 }

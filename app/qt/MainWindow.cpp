@@ -4,9 +4,11 @@
 
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
-#include "app/qt/GrantedGeometry.h"
 #include "app/qt/WindowButton.h"
+#ifndef Q_OS_WIN
+#include "app/qt/GrantedGeometry.h"
 #include "app/qt/X11Frame.h"
+#endif
 #include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
 #include "render/qt/LabelWidget.h"
@@ -36,6 +38,7 @@ namespace
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
+#ifndef Q_OS_WIN
 // How long start-up waits for the window manager to say which frame it will draw. Those that
 // say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
 // machine; late, the window is shown unframed and placed again once framed.
@@ -45,6 +48,7 @@ bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
+#endif
 
 ScreenSize primaryScreenTwips()
 {
@@ -112,6 +116,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::start()
 {
+#ifdef Q_OS_WIN
+    m_form->Form_Load();
+#else
     if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
         m_form->Form_Load();
         return;
@@ -140,6 +147,7 @@ void MainWindow::start()
             }
             m_form->Form_Load();
         });
+#endif
 }
 
 MainWindow::~MainWindow()
@@ -258,6 +266,8 @@ void MainWindow::buildStepKeys()
 // created has no frame.
 QMargins MainWindow::frameNow() const
 {
+    if (m_assumedFrame)
+        return *m_assumedFrame;
     const QWindow* handle = windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
@@ -276,7 +286,11 @@ FrameMargins MainWindow::marginsTwips() const
 
 bool MainWindow::unmanaged() const
 {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return onX11() && !x11frame::windowManagerRunning();
+#endif
 }
 
 void MainWindow::applyGeometry()
@@ -341,6 +355,9 @@ void MainWindow::applyState()
 void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
+#ifdef Q_OS_WIN
+    QWidget::show();
+#else
     if (onX11()) {
         winId();
         x11frame::askForFunctions(*windowHandle());
@@ -359,6 +376,7 @@ void MainWindow::showWindow()
             });
         qApp->installNativeEventFilter(m_granted.get());
     }
+#endif
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
     // and no event tells of them: without this report the frame would stand out of the screen.
     if (!m_canPlaceItself)

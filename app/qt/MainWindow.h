@@ -40,6 +40,10 @@ public:
     TwipRect frameTwips() const;
     FrameMargins marginsTwips() const;
 
+    // Frames the window as a window system would (in pixels) where the platform has no frame:
+    // pictures of the window as a desktop shows it (brivane-snapshot --frame). Before Form_Load.
+    void assumeFrame(const QMargins& frame) { m_assumedFrame = frame; }
+
 signals:
     void programEnded();
 
@@ -75,10 +79,14 @@ private:
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
+#ifndef Q_OS_WIN
+    // X11's: app/qt/GrantedGeometry and app/qt/X11Frame are built only where it is.
     std::unique_ptr<GrantedGeometry> m_granted;
     std::unique_ptr<FrameExtentsRequest> m_frameRequest;
+#endif
     // The window manager said which frame it will draw, before the window was first shown.
     bool m_framePromised = false;
+    std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
     int m_reporting = 0; // layout passes a report of the window's geometry is running
     bool m_ended = false;

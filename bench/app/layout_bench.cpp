@@ -38,7 +38,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(offscreenScreenFolder());
     if (!useOffscreenScreen(dir, 3840, 2160))
         return 1;
     QApplication app(argc, argv);

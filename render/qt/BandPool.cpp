@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/BandPool.h"
 
+#include "render/AtomicWait.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ BandPool::~BandPool()
     m_stopping = true;
     for (size_t i = 0; i < m_workers.size(); ++i) {
         m_rounds[i].count.fetch_add(1, std::memory_order_release);
-        m_rounds[i].count.notify_one();
+        wakeOneWaiting(m_rounds[i].count);
     }
     m_workers.clear(); // joins them
 }
@@ -40,12 +42,12 @@ void BandPool::runJob(int parts, Job job, void* context)
     for (int part = 1; part < parts; ++part) {
         Round& round = m_rounds[size_t(part - 1)];
         round.count.fetch_add(1, std::memory_order_release);
-        round.count.notify_one();
+        wakeOneWaiting(round.count);
     }
     job(context, 0);
     for (int busy = m_busy.load(std::memory_order_acquire); busy != 0;
          busy = m_busy.load(std::memory_order_acquire))
-        m_busy.wait(busy, std::memory_order_acquire);
+        waitWhileEqual(m_busy, busy);
 }
 
 void BandPool::work(int part)
@@ -53,12 +55,12 @@ void BandPool::work(int part)
     std::atomic<std::uint32_t>& round = m_rounds[size_t(part - 1)].count;
     std::uint32_t seen = 0;
     for (;;) {
-        round.wait(seen, std::memory_order_acquire);
+        waitWhileEqual(round, seen);
         seen = round.load(std::memory_order_acquire);
         if (m_stopping)
             return;
         m_job(m_context, part);
         if (m_busy.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            m_busy.notify_one();
+            wakeOneWaiting(m_busy);
     }
 }

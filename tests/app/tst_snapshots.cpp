@@ -8,6 +8,8 @@
 // the repaints that each action asked for; both paint the figure and the panes in bands on
 // several threads.
 
+#include "tests/PixelDifference.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -61,23 +63,8 @@ private slots:
         const QImage got = QImage(out).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(got.size(), want.size());
 
-        qsizetype differing = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < want.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(want.constScanLine(y));
-            for (int x = 0; x < want.width(); ++x) {
-                if (a[x] == b[x])
-                    continue;
-                if (differing++ == 0)
-                    first = QPoint(x, y);
-            }
-        }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-                                .arg(differing)
-                                .arg(first.x())
-                                .arg(first.y())));
+        const QString difference = pixelDifference(got, want);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 

@@ -6,7 +6,8 @@
 # display that does not answer, or with only Wayland, it runs on Wayland, and takes the size a
 # compositor gives it. Each time: the platform chosen, the window shown, no warnings, and
 # exit code 0 when its close button (CommandFin) is pressed, through AT-SPI since a headless
-# compositor has no pointer to move.
+# compositor has no pointer to move; on Wayland, the window gone only once its last frame was
+# answered.
 set -u
 brivane=$1
 shots=${2:-.}
@@ -88,6 +89,29 @@ window_geometry() {
     sed -n "s/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
         tail -1
 }
+# Each surface destroyed had its last frame answered first, or waited half a second for an
+# answer the compositor does not give (Weston's kiosk shell leaves some frames unanswered): Qt 6.4
+# destroys a frame callback still awaited as it hides a window, racing its frame thread over it
+# (an abort in libwayland).
+last_frame_answered() {
+    awk '
+        { t = substr($0, 2, index($0, "]") - 2) + 0 }
+        / -> wl_surface@[0-9]+\.frame\(new id wl_callback@[0-9]+\)/ {
+            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /wl_callback@[0-9]+\)/); awaited[s] = substr($0, RSTART, RLENGTH - 1)
+            since[s] = t
+        }
+        /\] wl_callback@[0-9]+\.done\(/ {
+            match($0, /wl_callback@[0-9]+/); c = substr($0, RSTART, RLENGTH)
+            for (s in awaited) if (awaited[s] == c) delete awaited[s]
+        }
+        / -> wl_surface@[0-9]+\.destroy\(\)/ {
+            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            if (s in awaited && t - since[s] < 500) gone = 1
+            delete awaited[s]
+        }
+        END { exit gone }' "$err"
+}
 close_and_expect_success() {
     local rc
     # On a loaded machine the accessibility bus may answer late; the client gives up at once.
@@ -101,6 +125,8 @@ close_and_expect_success() {
     kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
     wait "$app"; rc=$?
     [ $rc -eq 0 ] || fail "$1: Quitter ended the program with code $rc"
+    grep -q 'xdg_toplevel@' "$err" && ! last_frame_answered &&
+        fail "$1: the window went with a frame still awaited"
     [ "${2:-}" = warned ] && return
     [ -z "$(said)" ] || fail "$1: the program warned: $(said | sort | uniq -c | head -5)"
 }
@@ -156,13 +182,17 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(window_geometry)" = "1600 1200" ] || fail "kiosk: the window is $(window_geometry), not 1600 x 1200"
-# Settled, it draws no more: a fight over the size would go on drawing. The first frames depend
-# on how the configure events fall, which a loaded machine shifts by one.
+# It settles, then draws no more: a fight over the size would go on drawing. How many frames it
+# takes to settle, and when the last comes, depend on how the configure events fall, which a
+# loaded machine shifts; so it is given up to 5 s to be quiet for a whole second.
 frames() { grep -c 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"; }
-sleep 0.5
-settled=$(frames)
+settled=$(frames) quiet=
+for _ in $(seq 5); do
+    sleep 1
+    [ "$(frames)" -eq "$settled" ] && quiet=1 && break
+    settled=$(frames)
+done
+[ -n "$quiet" ] || fail "kiosk: still drawing 5 s after taking its size ($(frames) frames)"
 [ "$settled" -le 6 ] || fail "kiosk: $settled frames drawn to settle"
-sleep 1
-[ "$(frames)" -eq "$settled" ] || fail "kiosk: $(($(frames) - settled)) frames drawn with nothing happening"
 close_and_expect_success "kiosk"
 echo "1 passed, 0 failed"

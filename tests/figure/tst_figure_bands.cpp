@@ -7,6 +7,7 @@
 
 #include "figure/qt/FigureView.h"
 #include "render/qt/BandPool.h"
+#include "tests/PixelDifference.h"
 
 #include <QApplication>
 #include <QImage>
@@ -114,24 +115,11 @@ private slots:
             int bands = 0;
             const QImage banded = drawn(frame, &pool, bands, path);
             QCOMPARE(bands > 1, inBands);
-            qsizetype differing = 0;
-            QPoint first(-1, -1);
-            for (int y = 0; y < once.height(); ++y) {
-                const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
-                const auto* b = reinterpret_cast<const QRgb*>(once.constScanLine(y));
-                for (int x = 0; x < once.width(); ++x) {
-                    if (a[x] != b[x] && differing++ == 0)
-                        first = QPoint(x, y);
-                }
-            }
-            QVERIFY2(differing == 0,
-                     qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3), %4")
-                                    .arg(differing)
-                                    .arg(first.x())
-                                    .arg(first.y())
-                                    .arg(path == FigureView::PaintPath::SharedLines
-                                             ? QStringLiteral("lines shared")
-                                             : QStringLiteral("lines here"))));
+            const QString difference = pixelDifference(banded, once);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(difference + (path == FigureView::PaintPath::SharedLines
+                                                  ? QStringLiteral(", lines shared")
+                                                  : QStringLiteral(", lines here"))));
         }
     }
 

@@ -3,11 +3,14 @@
 
 // Renders the window offscreen, for a screen of a chosen size, after a few actions, into a PNG.
 //
-//   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--maximized]
-//                    [--step forward|back]... [--drag NAME X Y]... [--reset] [--backing-store]
+//   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--frame L,T,R,B]
+//                    [--maximized] [--step forward|back]... [--drag NAME X Y]... [--reset]
+//                    [--backing-store]
 //
 // The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
 // window last painted to be shown: the backing store's own image, as the screen gets it.
+// --frame lays the window out as framed so by a window system (in pixels: Wine's title bar,
+// say); the picture is of the client area, as always.
 
 #include "app/qt/MainWindow.h"
 #include "figure/qt/FigureView.h"
@@ -31,6 +34,7 @@ struct Options {
     int width = 1600;
     int height = 1200;
     double dpr = 1;
+    QMargins frame;
     QString out;
     bool backingStore = false;
     std::vector<std::function<void(MainWindow&)>> actions;
@@ -46,7 +50,8 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
-                 " [--step forward|back]... [--drag NAME X Y]... [--reset] [--backing-store]\n",
+                 " [--frame L,T,R,B] [--step forward|back]... [--drag NAME X Y]... [--reset]"
+                 " [--backing-store]\n",
                  message);
     return 2;
 }
@@ -75,6 +80,17 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
                 error = "--dpr takes a pixel ratio from 0.5 to 4";
                 return false;
             }
+            ++i;
+        } else if (arg == u"--frame" && hasValue) {
+            const auto m =
+                QRegularExpression(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3})$"))
+                    .match(value);
+            if (!m.hasMatch()) {
+                error = "--frame takes LEFT,TOP,RIGHT,BOTTOM in pixels, e.g. 0,23,0,0";
+                return false;
+            }
+            o.frame = QMargins(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                               m.captured(4).toInt());
             ++i;
         } else if (arg == u"--out" && hasValue) {
             o.out = value;
@@ -125,12 +141,14 @@ int main(int argc, char* argv[])
     if (!parse(argc, argv, options, error))
         return usage(error);
 
-    QTemporaryDir dir;
+    QTemporaryDir dir(offscreenScreenFolder());
     if (!useOffscreenScreen(dir, options.width, options.height, options.dpr))
         return usage("cannot write the screen description in a temporary folder");
 
     QApplication app(argc, argv);
     MainWindow window;
+    if (!options.frame.isNull())
+        window.assumeFrame(options.frame);
     window.form().Form_Load();
     QApplication::processEvents();
     for (const auto& action : options.actions) {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program under Wine: CTest's emulator in the cross build (cmake/Windows.cmake).
+#   tests/wine.sh PROGRAM.exe [ARGS]
+# In the prefix WINEPREFIX names, which ./test-windows.sh makes in the run's own temporary
+# folder; without one, in a prefix of this program's own, never in the home folder's.
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wine_lib.sh"
+if [ -z "${WINEPREFIX:-}" ]; then
+    make_wine_prefix
+    trap remove_wine_prefix EXIT
+fi
+# Wine hands a Windows program none of the QT_ variables (a test's platform and screen), but a
+# Windows program hands its children all of its own: a batch file sets them, then runs it.
+if ! env | grep -q '^QT_'; then
+    exec wine "$@"
+fi
+batch=$(mktemp --suffix=.bat)
+trap 'rm -f "$batch"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
+{
+    env | grep '^QT_' | sed 's/%/%%/g; s/^/@set "/; s/$/"/'
+    echo "@\"$(winepath -w "$1")\" %*"
+    echo '@exit /b %errorlevel%'
+} | sed 's/$/\r/' >"$batch"
+shift
+wine cmd /c "$(winepath -w "$batch")" "$@"
