@@ -39,18 +39,28 @@ const std::array<QString, 3> kFaceFiles = {
 
 } // namespace
 
-FaceLibrary::FaceLibrary()
+FaceLibrary::FaceLibrary(Reading reading)
 {
     static_assert(std::tuple_size_v<decltype(kFaceFiles)> == FaceCount);
-    for (int i = 0; i < FaceCount; ++i) {
-        Face& f = m_faces[i];
-        f.design = loadFace(kFaceFiles[i]);
-        if (!f.design.isValid())
-            continue;
+    if (reading == Reading::AtOnce) {
+        for (int i = 0; i < FaceCount; ++i)
+            face(FaceIndex(i));
+    }
+}
+
+FaceLibrary::Face& FaceLibrary::face(FaceIndex index)
+{
+    Face& f = m_faces[index];
+    if (f.read)
+        return f;
+    f.read = true;
+    f.design = loadFace(kFaceFiles[index]);
+    if (f.design.isValid()) {
         f.unitsPerEm = static_cast<float>(f.design.unitsPerEm());
         f.ascent = static_cast<float>(f.design.ascent());
         f.descent = static_cast<float>(f.design.descent());
     }
+    return f;
 }
 
 QRawFont FaceLibrary::embeddedFace(const QString& name, double pixelSize)
@@ -61,10 +71,10 @@ QRawFont FaceLibrary::embeddedFace(const QString& name, double pixelSize)
     return face;
 }
 
-bool FaceLibrary::isComplete() const
+bool FaceLibrary::isComplete()
 {
-    for (const Face& f : m_faces) {
-        if (!f.design.isValid())
+    for (int i = 0; i < FaceCount; ++i) {
+        if (!face(FaceIndex(i)).design.isValid())
             return false;
     }
     return true;
@@ -130,7 +140,7 @@ bool FaceLibrary::Run::takes(const FontSpec& font) const
 void FaceLibrary::add(Run& run, const FontSpec& font, const QPointF& topLeftPx, QStringView line)
 {
     const FaceIndex index = faceFor(font.face);
-    Face& f = m_faces[index];
+    Face& f = face(index);
     if (!f.design.isValid() || line.isEmpty())
         return;
     const double pixelSize = font.size * kPixelsPerPoint;
@@ -174,7 +184,7 @@ const QRawFont& FaceLibrary::sized(FaceIndex index, double pixelSize)
     constexpr std::size_t kKept = 8;
     if (m_sized.size() == kKept)
         m_sized.erase(m_sized.begin());
-    QRawFont font = m_faces[index].design;
+    QRawFont font = face(index).design;
     font.setPixelSize(pixelSize);
     m_sized.push_back({index, pixelSize, std::move(font)});
     return m_sized.back().font;

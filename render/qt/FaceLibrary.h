@@ -27,7 +27,9 @@ class FaceLibrary final : public TextMetrics
 {
 public:
     // Needs a QGuiApplication. Throws nothing; a face that can't be read measures as empty.
-    FaceLibrary();
+    // Each face is read at once, or when first used (a thread's that draws one or two).
+    enum class Reading { AtOnce, OnFirstUse };
+    explicit FaceLibrary(Reading reading = Reading::AtOnce);
 
     float lineWidth(const FontSpec& font, QStringView line) override;
     float lineHeight(const FontSpec& font) override;
@@ -57,7 +59,7 @@ public:
     // Draws the run in `colour` and empties it.
     void draw(QPainter& painter, Run& run, const QColor& colour);
 
-    bool isComplete() const;
+    bool isComplete();
 
     // The embedded face that stands for `name`, at a pixel size, unhinted: for text drawn with
     // Qt's own glyph runs that must look the same whatever fonts the machine has. Invalid if the
@@ -66,6 +68,7 @@ public:
 
 private:
     struct Face {
+        bool read = false;
         QRawFont design; // at one pixel per design unit
         float unitsPerEm = 1000;
         float ascent = 0;
@@ -77,7 +80,8 @@ private:
 
     static FaceIndex faceFor(const QString& name);
     void cache(Face& face, char16_t c);
-    Face& face(const FontSpec& font) { return m_faces[faceFor(font.face)]; }
+    Face& face(const FontSpec& font) { return face(faceFor(font.face)); }
+    Face& face(FaceIndex index);
 
     const QRawFont& sized(FaceIndex index, double pixelSize);
 

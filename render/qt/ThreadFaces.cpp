@@ -30,6 +30,6 @@ FaceLibrary& ThreadFaces::forPart(int part)
         return m_own;
     std::unique_ptr<FaceLibrary>& faces = m_workers[size_t(part - 1)];
     if (!faces)
-        faces = std::make_unique<FaceLibrary>();
+        faces = std::make_unique<FaceLibrary>(FaceLibrary::Reading::OnFirstUse);
     return *faces;
 }
