@@ -15,6 +15,8 @@ namespace
 {
 
 constexpr float kTwipsPerPoint = 20.0f;
+// How far past a stroke's rows a cut beside it falls.
+constexpr float kClearOfStroke = 1.0f;
 
 bool isStroke(const DrawOp& op)
 {
@@ -65,14 +67,21 @@ void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
         const float share = height * float(i) / float(bands);
         float best = 0;
         float bestDistance = std::numeric_limits<float>::max();
-        for (const DrawOp& op : ops) {
-            const float row = op.y1;
-            if (op.kind != DrawOp::Kind::Text || !std::isfinite(row) || row < previous + least ||
-                row > height - least || std::abs(row - share) >= bestDistance ||
-                crossedByStroke(ops, row))
-                continue;
+        auto consider = [&](float row) {
+            if (!std::isfinite(row) || row < previous + least || row > height - least ||
+                std::abs(row - share) >= bestDistance || crossedByStroke(ops, row))
+                return;
             best = row;
             bestDistance = std::abs(row - share);
+        };
+        // The share itself, or else the nearest row just clear of a stroke.
+        consider(share);
+        for (const DrawOp& op : ops) {
+            if (!isStroke(op))
+                continue;
+            const Rows r = rowsOf(op);
+            consider(r.top - kClearOfStroke);
+            consider(r.bottom + kClearOfStroke);
         }
         if (bestDistance == std::numeric_limits<float>::max())
             continue;

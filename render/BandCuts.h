@@ -8,10 +8,11 @@
 #include <vector>
 
 // Where a pane's picture may be cut into bands of rows that threads paint apart, each drawing
-// only the operations that reach its rows. Text may be cut anywhere, as Qt copies each glyph's
-// pixels from an image of it; a stroke may not, as Qt cuts a wide line at the edge of what it
-// may paint before rasterising it, and the cut moves its antialiased pixels. So a picture is
-// cut at the top of a line of text, where no stroke passes. Twips, from the pane's top.
+// only the operations that reach its rows. Text may be cut at any row, even through a line, as
+// Qt copies each glyph's pixels from an image of it; a stroke may not, as Qt cuts a wide line
+// at the edge of what it may paint before rasterising it, and the cut moves its antialiased
+// pixels. So a picture is cut in equal shares, each moved to the nearest row no stroke passes
+// where one does. Twips, from the pane's top.
 namespace bandcuts
 {
 
@@ -30,7 +31,7 @@ struct Rows {
 Rows rowsOf(const DrawOp& op);
 
 // Cuts for at most `bands` bands of a picture `height` high, near equal shares, each band at
-// least `least` high, into `cuts` (ascending); none where the picture cannot be cut so.
+// least `least` high, into `cuts` (ascending); none where strokes leave no row to cut at.
 void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
          std::vector<float>& cuts);
 

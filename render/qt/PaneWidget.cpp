@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -29,17 +30,15 @@ constexpr qsizetype kPixelsPerBand = 1 << 16;
 constexpr double kLeastBandPixels = 24;
 // Each thread that draws text keeps faces and images of glyphs of its own: a few are enough.
 constexpr int kMostTextThreads = 8;
+static_assert(kMostTextThreads < 9, "PaneWidget::m_splits holds one for each count of bands");
 
 } // namespace
 
 PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, ThreadFaces* threads)
-    : QWidget(parent), m_pane(pane), m_faces(faces), m_threads(threads),
-      m_bands(threads ? std::make_unique<PaintBands>(threads->pool(), PaintBands::Split::Rows,
-                                                     1 << 21, kMostTextThreads)
-                      : nullptr)
+    : QWidget(parent), m_pane(pane), m_faces(faces), m_threads(threads)
 {
     m_cuts.reserve(kMostTextThreads);
-    m_cutPixels.reserve(kMostTextThreads);
+    m_edges.reserve(kMostTextThreads + 1);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
     m_pane.setObserver(this);
@@ -148,7 +147,7 @@ QPixmap PaneWidget::drawPicture()
 
 int PaneWidget::lastBands() const
 {
-    return m_bands ? m_bands->lastCount() : 1;
+    return m_lastBands;
 }
 
 void PaneWidget::fillBack(QPainter& painter, const DrawOp* clear)
@@ -163,36 +162,63 @@ void PaneWidget::fillBack(QPainter& painter, const DrawOp* clear)
 }
 
 // A large pane in bands of rows, each band's back colour and text on a thread of its own, cut
-// between lines of text where no stroke passes (render/BandCuts).
+// where no stroke passes (render/BandCuts). Each thread paints the whole pane's image, clipped
+// to its band's rows, so that every glyph lies where one pass puts it: a band of its own
+// image would place a glyph whose line starts above the band at a position below zero, which
+// Qt rounds to another pixel now and then.
 bool PaneWidget::paintInBands(QPainter& painter, const DrawOp* clear)
 {
-    if (!m_bands || m_pane.BorderStyle() != 0)
+    m_lastBands = 1;
+    if (!m_threads || m_pane.BorderStyle() != 0 || m_threads->pool().threads() < 2)
         return false;
     const qreal dpr = painter.device()->devicePixelRatioF();
-    const qsizetype pixels = qsizetype(width() * dpr) * qsizetype(height() * dpr);
-    const int bands = int(std::min(qsizetype(m_bands->mostBands()), pixels / kPixelsPerBand));
+    const int rows = painter.device()->height();
+    const qsizetype pixels = qsizetype(painter.device()->width()) * rows;
+    const int most = std::min(kMostTextThreads, m_threads->pool().threads());
+    const int bands = int(std::min(qsizetype(most), pixels / kPixelsPerBand));
     if (bands < 2)
         return false;
     const std::vector<DrawOp>& ops = m_pane.image().ops();
     bandcuts::cut(ops, pixelsToTwips(height()), bands, pixelsToTwips(kLeastBandPixels), m_cuts);
-    if (m_cuts.empty())
+    // Each band's first device row, and the last band's end.
+    m_edges.assign(1, 0);
+    for (float cut : m_cuts) {
+        const int row = int(std::floor(twipsToPixels(cut) * dpr));
+        if (row > m_edges.back() && row < rows)
+            m_edges.push_back(row);
+    }
+    m_edges.push_back(rows);
+    const int count = int(m_edges.size()) - 1;
+    if (count < 2)
         return false;
-    m_cutPixels.clear();
-    for (float cut : m_cuts)
-        m_cutPixels.push_back(twipsToPixels(cut));
+    std::unique_ptr<PaintBands>& split = m_splits[size_t(count)];
+    if (!split)
+        split = std::make_unique<PaintBands>(m_threads->pool(), PaintBands::Split::Whole, 1, count);
+    if (split->mostBands() != count)
+        return false;
     const std::size_t first = clear ? 1 : 0;
     auto band = [&](QPainter& bandPainter, int part) {
+        const int width = bandPainter.device()->width();
+        const QRect own(0, m_edges[size_t(part)], width,
+                        m_edges[size_t(part) + 1] - m_edges[size_t(part)]);
+        // The clip in device pixels, under the painter's own transform.
+        const QTransform transform = bandPainter.transform();
+        bandPainter.resetTransform();
+        bandPainter.setClipRect(own);
+        bandPainter.setTransform(transform);
         fillBack(bandPainter, clear);
         bandPainter.setRenderHint(QPainter::Antialiasing);
         bandPainter.setRenderHint(QPainter::TextAntialiasing);
         // The band's own rows, a pixel wider, in the pane's twips: what it must draw.
-        const QRect pixels = static_cast<const QImage*>(bandPainter.device())->rect();
-        const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(QRectF(pixels));
+        const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(QRectF(own));
         PainterCanvas canvas(bandPainter, m_threads->forPart(part));
         bandcuts::replayRows(ops, first, pixelsToTwips(rows.top() - 1),
                              pixelsToTwips(rows.bottom() + 1), canvas);
     };
-    return m_bands->paint(painter, rect(), band, m_cutPixels);
+    if (!split->paint(painter, rect(), band))
+        return false;
+    m_lastBands = count;
+    return true;
 }
 
 void PaneWidget::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -72,9 +73,11 @@ private:
     PictureBox& m_pane;
     FaceLibrary& m_faces;
     ThreadFaces* m_threads;
-    std::unique_ptr<PaintBands> m_bands;
+    // The threads' painters for each count of bands, made when first used.
+    std::array<std::unique_ptr<PaintBands>, 9> m_splits;
     std::vector<float> m_cuts; // where the last paint cut the pane into bands, in twips
-    std::vector<qreal> m_cutPixels;
+    std::vector<int> m_edges;  // each band's first device row, and the last one's end
+    int m_lastBands = 1;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;

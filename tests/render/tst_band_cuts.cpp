@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where a pane's picture is cut into bands that threads paint apart: at the top of a line of
-// text, near equal shares, never where a stroke passes; and what each band draws again.
+// Where a pane's picture is cut into bands that threads paint apart: near equal shares, through
+// lines of text if need be, never where a stroke passes; and what each band draws again.
 
 #include "render/BandCuts.h"
 
@@ -68,22 +68,26 @@ private slots:
         QTest::addColumn<int>("bands");
         QTest::addColumn<float>("least");
         QTest::addColumn<Cuts>("cuts");
-        // Eight lines, 4800 twips: the shares fall on line tops.
-        QTest::newRow("at line tops, in equal shares")
-            << textLines(8) << 4 << 300.0f << Cuts{1200, 2400, 3600};
+        // Eight lines, 4800 twips.
+        QTest::newRow("in equal shares") << textLines(8) << 4 << 300.0f << Cuts{1200, 2400, 3600};
+        QTest::newRow("through lines of text") << textLines(8) << 3 << 300.0f << Cuts{1600, 3200};
         QTest::newRow("one band: no cut") << textLines(8) << 1 << 300.0f << Cuts{};
-        QTest::newRow("no text: nowhere to cut") << Ops{line(0, 0)} << 4 << 300.0f << Cuts{};
-        // A stroke over the line at 2400 reaches its top: the next line top as near is the
-        // earlier one, at 1800.
-        QTest::newRow("a stroke at a share moves its cut")
-            << with(textLines(8), line(2300, 2350)) << 4 << 300.0f << Cuts{1200, 1800, 3600};
+        QTest::newRow("no text: cut all the same")
+            << Ops{line(0, 0)} << 4 << 300.0f << Cuts{1200, 2400, 3600};
+        // A stroke reaches its width and 3 pixels (45 twips) more above and below: the cut
+        // moves to the nearer row just clear of it.
+        QTest::newRow("a stroke at a share moves its cut below it")
+            << with(textLines(8), line(2300, 2350)) << 4 << 300.0f << Cuts{1200, 2411, 3600};
         QTest::newRow("a stroke's width and edge count")
-            << with(textLines(8), line(2440, 2440, 1)) << 4 << 300.0f << Cuts{1200, 1800, 3600};
-        QTest::newRow("a stroke clear of the line top leaves it")
+            << with(textLines(8), line(2440, 2440, 1)) << 4 << 300.0f << Cuts{1200, 2379, 3600};
+        QTest::newRow("a stroke clear of the share leaves it")
             << with(textLines(8), line(2470, 2500, 1)) << 4 << 300.0f << Cuts{1200, 2400, 3600};
         QTest::newRow("an arc's radius counts")
-            << with(textLines(8), arc(2900, 480)) << 4 << 300.0f << Cuts{1200, 1800, 3600};
-        QTest::newRow("a stroke across every line: no cut")
+            << with(textLines(8), arc(2900, 480)) << 4 << 300.0f << Cuts{1200, 2359, 3600};
+        QTest::newRow("two strokes that meet: clear of both")
+            << with(with(textLines(8), line(2300, 2350)), line(2420, 2520)) << 4 << 300.0f
+            << Cuts{1200, 2239, 3600};
+        QTest::newRow("a stroke across every row: no cut")
             << with(textLines(8), line(-10, 5000)) << 4 << 300.0f << Cuts{};
         const float nan = std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("a stroke not finite: no cut")
@@ -91,8 +95,11 @@ private slots:
         // Shares 600 apart with bands at least 1000 high: every other one.
         QTest::newRow("a band is at least as high as asked")
             << textLines(8) << 8 << 1000.0f << Cuts{1200, 2400, 3600};
-        QTest::newRow("no band ends within the least height of the bottom")
-            << textLines(2) << 2 << 700.0f << Cuts{};
+        // The share at 2400 moves below the stroke, to 2511: too near the bottom for 2300.
+        QTest::newRow("a moved cut keeps the least height above the bottom")
+            << with(textLines(8), line(1000, 2450)) << 2 << 2300.0f << Cuts{};
+        QTest::newRow("a moved cut within the least height of the bottom")
+            << with(textLines(8), line(1000, 2450)) << 2 << 2200.0f << Cuts{2511};
     }
 
     void cut()

@@ -49,17 +49,18 @@ void signsInTheirLines(PictureBox& pane)
     writeLines(pane);
 }
 
-// No row between lines of text is free of strokes: there is nowhere to cut.
-void aStrokeAcrossEveryLine(PictureBox& pane)
+// No row of the pane far enough from its top and bottom is free of strokes: nowhere to cut.
+void aStrokeAcrossEveryRow(PictureBox& pane)
 {
     writeLines(pane);
     pane.setDrawWidth(3);
-    pane.Line(1500, 300, 9000, 9500);
+    pane.Line(1500, 100, 9000, 10400);
 }
 
-QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at)
+QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at, qreal ratio)
 {
-    QImage image(size + QSize(at.x() + 3, at.y() + 2), format);
+    QImage image((size + QSize(at.x() + 3, at.y() + 2)) * ratio, format);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::darkCyan);
     widget.render(&image, at);
     return image.convertToFormat(QImage::Format_RGB32);
@@ -110,17 +111,21 @@ private slots:
     {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<Writer>("write");
+        QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("bands");
-        QTest::newRow("at the image's corner") << QPoint(0, 0) << &signsInTheirLines << 4;
-        QTest::newRow("at an odd place") << QPoint(17, 5) << &signsInTheirLines << 4;
-        QTest::newRow("a stroke across every line, in one pass")
-            << QPoint(17, 5) << &aStrokeAcrossEveryLine << 1;
+        QTest::newRow("at the image's corner") << QPoint(0, 0) << &signsInTheirLines << 1.0 << 4;
+        QTest::newRow("at an odd place") << QPoint(17, 5) << &signsInTheirLines << 1.0 << 4;
+        // Bands cut through lines of text, glyphs whose line starts in the band above included.
+        QTest::newRow("at ratio 2") << QPoint(17, 5) << &signsInTheirLines << 2.0 << 4;
+        QTest::newRow("a stroke across every row, in one pass")
+            << QPoint(17, 5) << &aStrokeAcrossEveryRow << 1.0 << 1;
     }
 
     void sameAsItsOwnPixmap()
     {
         QFETCH(QPoint, at);
         QFETCH(Writer, write);
+        QFETCH(qreal, ratio);
         QFETCH(int, bands);
         FaceLibrary faces;
         // 3000 x 700 pixels, about the construction pane of a 4K window.
@@ -135,17 +140,19 @@ private slots:
         PaneWidget banded(pane, faces, nullptr, &threads);
         const QSize size = banded.size();
         const QImage::Format screen = QPixmap(1, 1).toImage().format();
-        const QImage inBands = drawn(banded, size, screen, at);
+        const QImage inBands = drawn(banded, size, screen, at, ratio);
         QCOMPARE(banded.lastBands(), bands);
         // An image of another format than the pixmap's takes the pixmap's path.
         const QImage::Format other = screen == QImage::Format_RGB32
                                          ? QImage::Format_ARGB32_Premultiplied
                                          : QImage::Format_RGB32;
-        const QImage throughAPixmap = drawn(banded, size, other, at);
+        const QImage throughAPixmap = drawn(banded, size, other, at, ratio);
         PaneWidget alone(pane, faces, nullptr);
-        const QImage inOnePass = drawn(alone, size, screen, at);
-        QVERIFY(inBands == throughAPixmap);
-        QVERIFY(inOnePass == throughAPixmap);
+        const QImage inOnePass = drawn(alone, size, screen, at, ratio);
+        QVERIFY(inBands == inOnePass);
+        // The pixmap is made at the widget's own ratio, the screen's.
+        if (ratio == banded.devicePixelRatioF())
+            QVERIFY(inOnePass == throughAPixmap);
     }
 };
 
