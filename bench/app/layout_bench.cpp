@@ -5,7 +5,9 @@
 // (straight into the window's backing store, their back colour in bands on the window's
 // threads), against filling an image of the window's size once, interleaved in the same run.
 // The panes are painted as on a resize of the window: once, by the window's own repaint of
-// what the pass made dirty.
+// what the pass made dirty, with the labels, buttons and logo that the pass draws again too.
+// The figure is not: at one size it stays where it is, where a resize paints it as well (the
+// figure's own benchmark measures that).
 
 #include "app/qt/MainWindow.h"
 #include "support/OffscreenScreen.h"
@@ -58,6 +60,11 @@ int main(int argc, char* argv[])
     PaintCounter counter;
     hypo->installEventFilter(&counter);
     donc->installEventFilter(&counter);
+    PaintCounter others;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget != hypo && widget != donc)
+            widget->installEventFilter(&others);
+    }
     const FloorComparison painted = compareWithFill(
         floor,
         [&] {
@@ -69,6 +76,7 @@ int main(int argc, char* argv[])
                 window.form().window().Width(), window.form().window().Height());
     printComparison(QStringLiteral("layout pass, texts drawn into both panes"), pass);
     printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
-    std::printf("    paints of the two panes per pass: %.2f\n", counter.paints / double(kRuns));
+    std::printf("    paints per pass: of the two panes %.2f, of the window's other widgets %.2f\n",
+                counter.paints / double(kRuns), others.paints / double(kRuns));
     return 0;
 }
