@@ -5,6 +5,7 @@
 #include "render/Twips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,13 @@ namespace
 constexpr float kTwipsPerPoint = 20.0f;
 // How far past a stroke's rows a cut beside it falls.
 constexpr float kClearOfStroke = 1.0f;
+// A band's time goes mostly into its glyphs' edges, blended into the back colour pixel by
+// pixel: a text weighs its characters times a glyph's width (half an em), spread over the body
+// of its line, from 0.3 em below its top to an em; its back colour a sixteenth of that a pixel.
+constexpr float kGlyphWidth = 0.5f;
+constexpr float kBodyTop = 0.3f;
+constexpr float kFillWork = 1.0f / 16.0f;
+constexpr int kSlices = 256;
 
 bool isStroke(const DrawOp& op)
 {
@@ -58,13 +66,61 @@ Rows rowsOf(const DrawOp& op)
     return {-all, all};
 }
 
-void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
-         std::vector<float>& cuts)
+void shares(const std::vector<DrawOp>& ops, float width, float height, int bands,
+            std::vector<float>& rows)
 {
-    cuts.clear();
-    float previous = 0;
+    rows.clear();
+    if (bands < 2 || !std::isfinite(height) || height <= 0)
+        return;
+    // Each slice's work by row, first as its change from the slice above.
+    const float slice = height / float(kSlices);
+    std::array<float, kSlices> work{};
+    work[0] = std::isfinite(width) ? std::max(width, 0.0f) * kFillWork : 0.0f;
+    for (const DrawOp& op : ops) {
+        const float em = op.font.size * kTwipsPerPoint;
+        const float top = op.y1 + kBodyTop * em;
+        const float bottom = op.y1 + em;
+        if (op.kind != DrawOp::Kind::Text || !std::isfinite(top) || !std::isfinite(bottom) ||
+            em <= 0 || bottom <= 0 || top >= height)
+            continue;
+        const float perRow = float(op.text.size()) * kGlyphWidth * em;
+        const int first = std::clamp(int(top / slice), 0, kSlices - 1);
+        const int last = std::clamp(int(bottom / slice), 0, kSlices - 1);
+        work[size_t(first)] += perRow;
+        if (last + 1 < kSlices)
+            work[size_t(last) + 1] -= perRow;
+    }
+    float perRow = 0;
+    float all = 0;
+    for (float& w : work) {
+        perRow += w;
+        w = std::max(perRow, 0.0f) * slice;
+        all += w;
+    }
+    if (!(all > 0) || !std::isfinite(all)) {
+        for (int i = 1; i < bands; ++i)
+            rows.push_back(height * float(i) / float(bands));
+        return;
+    }
+    float above = 0; // the work of the slices above slice k
+    std::size_t k = 0;
     for (int i = 1; i < bands; ++i) {
-        const float share = height * float(i) / float(bands);
+        const float target = all * float(i) / float(bands);
+        while (k + 1 < kSlices && above + work[k] < target)
+            above += work[k++];
+        const float within = work[k] > 0 ? std::clamp((target - above) / work[k], 0.0f, 1.0f) : 0;
+        rows.push_back((float(k) + within) * slice);
+    }
+}
+
+void clearOfStrokes(const std::vector<DrawOp>& ops, float height, float least,
+                    std::vector<float>& cuts)
+{
+    std::size_t made = 0;
+    float previous = 0;
+    for (float share : cuts) {
+        // A band too thin to pay grows to the least height rather than going.
+        share = std::max(share, previous + least);
         float best = 0;
         float bestDistance = std::numeric_limits<float>::max();
         auto consider = [&](float row) {
@@ -85,9 +141,17 @@ void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
         }
         if (bestDistance == std::numeric_limits<float>::max())
             continue;
-        cuts.push_back(best);
+        cuts[made++] = best;
         previous = best;
     }
+    cuts.resize(made);
+}
+
+void cut(const std::vector<DrawOp>& ops, float width, float height, int bands, float least,
+         std::vector<float>& cuts)
+{
+    shares(ops, width, height, bands, cuts);
+    clearOfStrokes(ops, height, least, cuts);
 }
 
 void replayRows(const std::vector<DrawOp>& ops, std::size_t first, float top, float bottom,

@@ -11,8 +11,8 @@
 // only the operations that reach its rows. Text may be cut at any row, even through a line, as
 // Qt copies each glyph's pixels from an image of it; a stroke may not, as Qt cuts a wide line
 // at the edge of what it may paint before rasterising it, and the cut moves its antialiased
-// pixels. So a picture is cut in equal shares, each moved to the nearest row no stroke passes
-// where one does. Twips, from the pane's top.
+// pixels. So a picture is cut where its work is shared equally, each cut moved to the nearest
+// row no stroke passes where one does. Twips, from the pane's top.
 namespace bandcuts
 {
 
@@ -30,9 +30,19 @@ struct Rows {
 // ink above and below its line (accents, descenders); a clear, all of them.
 Rows rowsOf(const DrawOp& op);
 
-// Cuts for at most `bands` bands of a picture `height` high, near equal shares, each band at
-// least `least` high, into `cuts` (ascending); none where strokes leave no row to cut at.
-void cut(const std::vector<DrawOp>& ops, float height, int bands, float least,
+// Rows that share the work of painting a picture `width` by `height` into `bands` bands
+// near equally, into `rows` (ascending): its text's, by characters and size, and its back
+// colour's; equal shares of the height where there is no work to tell.
+void shares(const std::vector<DrawOp>& ops, float width, float height, int bands,
+            std::vector<float>& rows);
+
+// Moves each row in `cuts` (ascending) to the nearest row where no stroke passes, each band at
+// least `least` high, leaving out those it cannot place so.
+void clearOfStrokes(const std::vector<DrawOp>& ops, float height, float least,
+                    std::vector<float>& cuts);
+
+// Both: cuts for at most `bands` bands, none where strokes leave no row to cut at.
+void cut(const std::vector<DrawOp>& ops, float width, float height, int bands, float least,
          std::vector<float>& cuts);
 
 // Draws the operations from `first` on that reach the rows from `top` to `bottom`.

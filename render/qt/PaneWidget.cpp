@@ -179,7 +179,8 @@ bool PaneWidget::paintInBands(QPainter& painter, const DrawOp* clear)
     if (bands < 2)
         return false;
     const std::vector<DrawOp>& ops = m_pane.image().ops();
-    bandcuts::cut(ops, pixelsToTwips(height()), bands, pixelsToTwips(kLeastBandPixels), m_cuts);
+    bandcuts::cut(ops, pixelsToTwips(width()), pixelsToTwips(height()), bands,
+                  pixelsToTwips(kLeastBandPixels), m_cuts);
     // Each band's first device row, and the last band's end.
     m_edges.assign(1, 0);
     for (float cut : m_cuts) {
