@@ -84,8 +84,10 @@ void shares(const std::vector<DrawOp>& ops, float width, float height, int bands
             em <= 0 || bottom <= 0 || top >= height)
             continue;
         const float perRow = float(op.text.size()) * kGlyphWidth * em;
-        const int first = std::clamp(int(top / slice), 0, kSlices - 1);
-        const int last = std::clamp(int(bottom / slice), 0, kSlices - 1);
+        // Clamped before they are made whole: a far text must not overflow an int.
+        const float most = float(kSlices - 1);
+        const int first = int(std::clamp(top / slice, 0.0f, most));
+        const int last = int(std::clamp(bottom / slice, 0.0f, most));
         work[size_t(first)] += perRow;
         if (last + 1 < kSlices)
             work[size_t(last) + 1] -= perRow;

@@ -86,6 +86,11 @@ private slots:
         huge.font.size = std::numeric_limits<float>::infinity();
         QTest::newRow("a text of no finite place or size weighs nothing")
             << Ops{nowhere, huge} << 4 << 1199.0f << 1201.0f << 3;
+        DrawOp far = textLines(1)[1];
+        far.y1 = -1e30f;
+        far.font.size = 1e29f;
+        QTest::newRow("a text over every row and far past them: equal shares")
+            << Ops{far} << 4 << 1199.0f << 1201.0f << 3;
     }
 
     void shares()
