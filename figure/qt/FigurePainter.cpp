@@ -112,7 +112,7 @@ FigurePainter::FigurePainter(const Figure& figure)
     }
     m_pens.resize(m_outlines.size());
     m_strokeStyles.reserve(size_t(strokes));
-    m_schedule.reserve(strokes, 1);
+    m_schedule.reserve(strokes);
 }
 
 void FigurePainter::setBands(int bands)
@@ -269,22 +269,22 @@ void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visibl
         paintFill(painter, fill, scratch, visible);
 }
 
-void FigurePainter::planLines(int workers)
+void FigurePainter::planLines(std::span<const int> bandEdges, const QTransform& toDevice)
 {
-    m_schedule.plan(std::min(workers, kMostLineThreads), 0, m_viewSize.height());
+    m_schedule.plan(bandEdges, toDevice.m22(), toDevice.dy());
 }
 
-void FigurePainter::paintLines(QPainter& painter, int worker)
+void FigurePainter::paintLines(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < m_schedule.size(); ++i) {
-        if (worker < 0) {
-            drawStroke(painter, i);
-            continue;
-        }
-        if (m_schedule.workerOf(i) != worker)
-            continue;
-        m_schedule.waitBefore(i);
+    for (int i = 0; i < m_schedule.size(); ++i)
+        drawStroke(painter, i);
+}
+
+void FigurePainter::paintSharedLines(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = m_schedule.take(); i >= 0; i = m_schedule.take()) {
         drawStroke(painter, i);
         m_schedule.drawn(i);
     }
