@@ -120,10 +120,11 @@ void FigureView::paintEvent(QPaintEvent*)
     const QRectF shown = shownPart(*this);
     const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
     FigurePainter& figure = m_model->painter;
-    figure.prepare(shown.size(), m_model->geometry, map);
+    figure.prepare(shown.size(), m_model->geometry, map, painter.deviceTransform());
     // The back colour and the fills, most of a frame, in bands of rows at once, and the lines
     // over them as soon as the bands under each are painted, by a few of the same threads or
-    // by this one alone, in the same run; the names and the keyboard's marks over them all, on
+    // by this one alone, in the same run, the names with them where they are filled from
+    // outlines; the names Qt draws from glyph images and the keyboard's marks over them all, on
     // this thread.
     auto fills = [&](QPainter& band, int index) {
         band.fillRect(rect(), back);
@@ -175,7 +176,7 @@ void FigureView::paintEvent(QPaintEvent*)
         figure.paintFills(painter, 0);
         figure.paintLines(painter);
     }
-    figure.paintNames(painter, m_model->geometry);
+    figure.paintNames(painter);
     if (m_model->selected >= 0) {
         const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
         if (std::isfinite(at.x()) && std::isfinite(at.y()))

@@ -87,6 +87,8 @@ private slots:
         premultiplied.format = QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("the view of a 4K window") << frame({2286, 1524}) << true;
         QTest::newRow("a 4K screen, names drawn as outlines") << frame({3840, 2160}) << true;
+        QTest::newRow("a 4K screen, crossed, names as outlines over the sides")
+            << dragged({3840, 2160}, crossed) << true;
         QTest::newRow("ratio 2") << frame({1920, 1080}, 2) << true;
         QTest::newRow("ratio 1.5 at a whole device pixel")
             << frame({1200, 800}, 1.5, {4, 2}) << true;
