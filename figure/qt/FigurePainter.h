@@ -78,7 +78,8 @@ public:
     void paintSharedLines(QPainter& painter);
     void bandPainted(int band) { m_schedule.bandPainted(band); }
     // The more threads share the lines, the more of them wait where strokes meet: six took
-    // least time at 4K on fifteen cores.
+    // least time at 4K on fifteen cores, and more were no quicker once threads took strokes
+    // as they came.
     static constexpr int kMostLineThreads = 6;
     // The names Qt draws from its glyph images; those it fills as outlines are the lines' last.
     void paintNames(QPainter& painter);
