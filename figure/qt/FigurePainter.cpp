@@ -42,7 +42,8 @@ FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 FigurePainter::FigurePainter(const Figure& figure)
     : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
       m_names(size_t(figure.objects.size())), m_nameOutlines(size_t(figure.objects.size())),
-      m_inkBoxes(size_t(figure.objects.size()))
+      m_inkBoxes(size_t(figure.objects.size())), m_baselines(size_t(figure.objects.size())),
+      m_nameBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -108,11 +109,11 @@ FigurePainter::FigurePainter(const Figure& figure)
     }
     for (const FigureObject& object : figure.objects) {
         m_brushes.emplace_back(colourOf(object.style));
-        strokes += object.isPoint() ? 1 : 0;
+        strokes += object.isPoint() ? 2 : 0; // its mark, and its name where drawn as one
     }
     m_pens.resize(m_outlines.size());
     m_strokeStyles.reserve(size_t(strokes));
-    m_schedule.reserve(strokes, 1);
+    m_schedule.reserve(strokes);
 }
 
 void FigurePainter::setBands(int bands)
@@ -232,6 +233,10 @@ void FigurePainter::drawStroke(QPainter& painter, int stroke) const
 {
     const StrokeStyle& style = m_strokeStyles[size_t(stroke)];
     const QLineF& line = m_schedule.stroke(stroke).line;
+    if (style.name >= 0) {
+        m_nameOutlines[size_t(style.name)].draw(painter, m_baselines[size_t(style.name)]);
+        return;
+    }
     if (style.pen >= 0) {
         painter.setPen(m_pens[size_t(style.pen)]);
         painter.drawLine(line);
@@ -245,14 +250,14 @@ void FigurePainter::drawStroke(QPainter& painter, int stroke) const
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                           const ViewMapping& mapping)
 {
-    prepare(viewSize, geometry, mapping);
+    prepare(viewSize, geometry, mapping, painter.deviceTransform());
     paintFills(painter, 0);
     paintLines(painter);
-    paintNames(painter, geometry);
+    paintNames(painter);
 }
 
 void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
-                            const ViewMapping& mapping)
+                            const ViewMapping& mapping, const QTransform& toDevice)
 {
     m_viewSize = viewSize;
     m_metrics = metricsFor(viewSize);
@@ -260,6 +265,21 @@ void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
     for (size_t i = 0; i < m_atView.size(); ++i)
         m_atView[i] = mapping.toView(geometry.position(int(i)));
     addStrokes();
+    placeNames(geometry);
+    // Names filled from outlines need no font, which is a thread's own: they are the last
+    // strokes, drawn by whichever thread draws lines, once the lines under them are drawn.
+    m_namesInLines = NameOutlines::drawnAsOutlines(toDevice, m_preparedPixels);
+    if (!m_namesInLines)
+        return;
+    constexpr double kEdge = 2; // as a side's; the glyphs' own box leaves out less than that
+    for (size_t i = 0; i < m_baselines.size(); ++i) {
+        const QRectF& box = m_nameBoxes[i];
+        if (box.isNull())
+            continue;
+        const double middle = box.center().y();
+        m_schedule.add(QLineF(box.left(), middle, box.right(), middle), box.height() / 2 + kEdge);
+        m_strokeStyles.push_back({-1, -1, 0, int(i)});
+    }
 }
 
 void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visible)
@@ -269,35 +289,33 @@ void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visibl
         paintFill(painter, fill, scratch, visible);
 }
 
-void FigurePainter::planLines(int workers)
+void FigurePainter::planLines(std::span<const int> bandEdges, const QTransform& toDevice)
 {
-    m_schedule.plan(std::min(workers, kMostLineThreads), 0, m_viewSize.height());
+    m_schedule.plan(bandEdges, toDevice.m22(), toDevice.dy());
 }
 
-void FigurePainter::paintLines(QPainter& painter, int worker)
+void FigurePainter::paintLines(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < m_schedule.size(); ++i) {
-        if (worker < 0) {
-            drawStroke(painter, i);
-            continue;
-        }
-        if (m_schedule.workerOf(i) != worker)
-            continue;
-        m_schedule.waitBefore(i);
+    for (int i = 0; i < m_schedule.size(); ++i)
+        drawStroke(painter, i);
+}
+
+void FigurePainter::paintSharedLines(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = m_schedule.take(); i >= 0; i = m_schedule.take()) {
         drawStroke(painter, i);
         m_schedule.drawn(i);
     }
 }
 
-void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry)
+void FigurePainter::placeNames(const FigureGeometry& geometry)
 {
     const QRectF view(QPointF(), m_viewSize);
-    const bool outlines = NameOutlines::drawnAsOutlines(painter, m_preparedPixels);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     for (int i = 0; i < m_figure.objects.size(); ++i) {
         const FigureObject& object = m_figure.objects[i];
+        m_nameBoxes[size_t(i)] = QRectF();
         if (!object.isPoint() || object.style.hidden)
             continue;
         const double radius = object.style.thickMark ? m_metrics.thickMark : m_metrics.mark;
@@ -326,12 +344,21 @@ void FigurePainter::paintNames(QPainter& painter, const FigureGeometry& geometry
         if (box.width() <= view.width() && box.height() <= view.height())
             box.moveTo(std::clamp(box.left(), 0.0, view.width() - box.width()),
                        std::clamp(box.top(), 0.0, view.height() - box.height()));
-        const QPointF baseline = box.center() - ink.center();
-        if (outlines) {
-            m_nameOutlines[size_t(i)].draw(painter, baseline);
+        m_baselines[size_t(i)] = box.center() - ink.center();
+        // Never null for a name placed, even one of no ink.
+        m_nameBoxes[size_t(i)] = box.isNull() ? QRectF(box.center(), QSizeF(1, 1)) : box;
+    }
+}
+
+void FigurePainter::paintNames(QPainter& painter)
+{
+    if (m_namesInLines)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < m_figure.objects.size(); ++i) {
+        if (m_nameBoxes[size_t(i)].isNull())
             continue;
-        }
-        painter.setPen(colourOf(object.style));
-        painter.drawGlyphRun(baseline, m_names[size_t(i)]);
+        painter.setPen(colourOf(m_figure.objects[i].style));
+        painter.drawGlyphRun(m_baselines[size_t(i)], m_names[size_t(i)]);
     }
 }

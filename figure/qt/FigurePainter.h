@@ -19,7 +19,9 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -53,22 +55,34 @@ public:
 
     // The same in steps, for a view painted on several threads: prepare() the frame on the
     // user-interface thread; paintFills() in bands of rows, each with its own index (below
-    // bands(), which setBands() raises); paintLines() shared out by planLines() among threads
-    // whose painters each cover the whole view, since Qt's quick path for wide lines cuts a
-    // line at the clip before rasterising it, and a band's edge would move its antialiased
-    // pixels; then paintNames(), on this thread alone, since glyphs come from a font of one
-    // thread. Threads read the figure and write nothing shared but their pixels.
-    void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping);
+    // bands(), which setBands() raises), each telling bandPainted() when done; the lines by
+    // threads whose painters each cover the whole view, since Qt's quick path for wide lines
+    // cuts a line at the clip before rasterising it, and a band's edge would move its
+    // antialiased pixels; then paintNames(), on this thread alone, since glyphs come from a font
+    // of one thread; names Qt would fill as outlines need no font, and are the lines' last
+    // strokes. Threads read the figure and write nothing shared but their pixels.
+    // `toDevice`: how the painter maps the view onto device pixels, which tells whether the
+    // names are filled as outlines, and so drawn with the lines.
+    void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping,
+                 const QTransform& toDevice);
     // `visible`: what the band shows, in the view's pixels; invalid for all of it.
     void paintFills(QPainter& painter, int band, const QRectF& visible = {});
-    // One thread draws all the lines, `worker` -1; or each its own, after planLines() for a
-    // view of at least one device pixel per pixel.
-    void planLines(int workers);
-    // The more threads share the lines, the more often strokes meet where one thread's part
-    // ends and another's begins, and wait: six took least time at 4K on fifteen cores.
+    // All the lines, in order, on one thread, over the fills.
+    void paintLines(QPainter& painter);
+    // The lines shared out, by threads that may still be painting the bands of fills: after
+    // planLines(), given the bands' first device rows then the last one's end, and how the view
+    // maps onto device pixels (a pixel ratio and a move), each thread that calls
+    // paintSharedLines() draws whichever stroke is free next: one whose bands are painted and
+    // whose earlier strokes in reach are drawn.
+    void planLines(std::span<const int> bandEdges, const QTransform& toDevice);
+    void paintSharedLines(QPainter& painter);
+    void bandPainted(int band) { m_schedule.bandPainted(band); }
+    // The more threads share the lines, the more of them wait where strokes meet: six took
+    // least time at 4K on fifteen cores, and more were no quicker once threads took strokes
+    // as they came.
     static constexpr int kMostLineThreads = 6;
-    void paintLines(QPainter& painter, int worker = -1);
-    void paintNames(QPainter& painter, const FigureGeometry& geometry);
+    // The names Qt draws from its glyph images; those it fills as outlines are the lines' last.
+    void paintNames(QPainter& painter);
     void setBands(int bands);
     int bands() const { return int(m_scratch.size()); }
 
@@ -100,7 +114,9 @@ private:
         int pen = -1; // into m_pens, for a side; -1 for a disc
         int brush = -1;
         double radius = 0;
+        int name = -1; // the point whose name it is, filled from its outlines
     };
+    void placeNames(const FigureGeometry& geometry);
     void addStrokes();
     void drawStroke(QPainter& painter, int stroke) const;
 
@@ -123,4 +139,7 @@ private:
     std::vector<QGlyphRun> m_names;           // each name's glyphs, from its baseline origin
     std::vector<NameOutlines> m_nameOutlines; // the same as outlines, for a whiteboard's sizes
     std::vector<QRectF> m_inkBoxes;           // each name's ink, relative to its baseline origin
+    std::vector<QPointF> m_baselines;         // of the frame prepared, in the view
+    std::vector<QRectF> m_nameBoxes;          // each name's ink there; null for none drawn
+    bool m_namesInLines = false;
 };

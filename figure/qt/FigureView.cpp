@@ -92,7 +92,7 @@ void FigureView::setBandPool(BandPool* pool)
                                                   FigurePainter::kMostLineThreads)
                    : nullptr;
     if (m_model && pool)
-        m_model->painter.setBands(pool->threads());
+        m_model->painter.setBands(pool->threads() * PaintBands::kBandsPerThread);
 }
 
 void FigureView::setPaintPath(PaintPath path)
@@ -120,19 +120,36 @@ void FigureView::paintEvent(QPaintEvent*)
     const QRectF shown = shownPart(*this);
     const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
     FigurePainter& figure = m_model->painter;
-    figure.prepare(shown.size(), m_model->geometry, map);
-    // The back colour and the fills, most of a frame, in bands of rows at once, then the lines
-    // shared out among threads by what they touch or drawn here, where that gives the same
-    // pixels; the names and the keyboard's marks over them, on this thread.
+    figure.prepare(shown.size(), m_model->geometry, map, painter.deviceTransform());
+    // The back colour and the fills, most of a frame, in bands of rows at once, and the lines
+    // over them as soon as the bands under each are painted, by a few of the same threads or
+    // by this one alone, in the same run, the names with them where they are filled from
+    // outlines; the names Qt draws from glyph images and the keyboard's marks over them all, on
+    // this thread.
     auto fills = [&](QPainter& band, int index) {
         band.fillRect(rect(), back);
         band.translate(shown.topLeft());
         const QRect pixels = static_cast<const QImage*>(band.device())->rect();
         figure.paintFills(band, index, band.deviceTransform().inverted().mapRect(QRectF(pixels)));
     };
-    auto lines = [&](QPainter& part, int worker) {
-        part.translate(shown.topLeft());
-        figure.paintLines(part, worker);
+    int wantedLineWorkers = 1;
+    int lineWorkers = 0;
+    auto ready = [&](int overall) {
+        lineWorkers = std::min(overall, wantedLineWorkers);
+        if (lineWorkers > 0)
+            figure.planLines(
+                m_rows->bandEdges(),
+                QTransform(painter.deviceTransform()).translate(shown.left(), shown.top()));
+    };
+    auto inBands = [&](QPainter& band, int index) {
+        fills(band, index);
+        figure.bandPainted(index);
+    };
+    auto lines = [&](QPainter& whole, int) {
+        const QTransform before = whole.transform(); // the view's own painter goes on after
+        whole.translate(shown.topLeft());
+        figure.paintSharedLines(whole);
+        whole.setTransform(before);
     };
     // Each way gives the same pixels; which is quickest depends on the machine and its load.
     const QSize devicePixels = size() * painter.device()->devicePixelRatioF();
@@ -143,17 +160,15 @@ void FigureView::paintEvent(QPaintEvent*)
     const int way = m_path == PaintPath::Fastest ? m_choice.next() : int(m_path) - 1;
     const auto path = PaintPath(way + 1);
     const auto start = std::chrono::steady_clock::now();
+    wantedLineWorkers = path == PaintPath::SharedLines && m_whole ? m_whole->mostBands() : 1;
     const bool banded = path != PaintPath::OnePass && m_rows &&
                         painter.deviceTransform().m11() >= 1 &&
-                        m_rows->paint(painter, rect(), fills);
-    bool shared = false;
+                        m_rows->paint(painter, rect(), *m_whole, ready, inBands, lines);
+    const bool shared = banded && lineWorkers > 1;
     if (banded) {
-        if (path == PaintPath::SharedLines) {
-            figure.planLines(m_whole->mostBands());
-            shared = m_whole->paint(painter, rect(), lines);
-        }
         painter.translate(shown.topLeft());
-        if (!shared)
+        // Should the whole view's painters be refused, the lines are drawn here, after.
+        if (lineWorkers == 0)
             figure.paintLines(painter);
     } else {
         painter.fillRect(rect(), back);
@@ -161,7 +176,7 @@ void FigureView::paintEvent(QPaintEvent*)
         figure.paintFills(painter, 0);
         figure.paintLines(painter);
     }
-    figure.paintNames(painter, m_model->geometry);
+    figure.paintNames(painter);
     if (m_model->selected >= 0) {
         const QPointF at = map.toView(m_model->geometry.position(m_model->selected));
         if (std::isfinite(at.x()) && std::isfinite(at.y()))

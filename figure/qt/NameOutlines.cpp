@@ -38,9 +38,13 @@ void NameOutlines::prepare(const QGlyphRun& run, const QColor& colour)
 
 bool NameOutlines::drawnAsOutlines(const QPainter& painter, int pixelSize)
 {
+    return drawnAsOutlines(painter.deviceTransform(), pixelSize);
+}
+
+bool NameOutlines::drawnAsOutlines(const QTransform& m, int pixelSize)
+{
     // As Qt's raster engine decides: a glyph larger in device pixels than the largest it keeps
     // images of (64 unless told) is filled as a path.
-    const QTransform& m = painter.deviceTransform();
     if (m.type() > QTransform::TxScale)
         return false;
     const int largest = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 
 // A name's glyphs where Qt draws glyphs as outlines rather than from its cache of glyph images
 // (above 64 device pixels, on a whiteboard): the outlines taken from the face once per size,
@@ -23,6 +24,8 @@ public:
     void prepare(const QGlyphRun& run, const QColor& colour);
     // Whether Qt draws glyphs of `pixelSize` with `painter` as outlines.
     static bool drawnAsOutlines(const QPainter& painter, int pixelSize);
+    // The same for a painter that maps onto device pixels by `toDevice`.
+    static bool drawnAsOutlines(const QTransform& toDevice, int pixelSize);
     // What QPainter::drawGlyphRun(baseline, run) draws there, where drawnAsOutlines().
     void draw(QPainter& painter, QPointF baseline) const;
 

@@ -22,11 +22,11 @@ PaintBands::PaintBands(BandPool& pool, Split split, int leastPixels, int mostPar
     : m_pool(pool), m_split(split), m_leastPixels(std::max(leastPixels, 1)),
       m_most(mostParts > 0 ? std::min(mostParts, pool.threads()) : pool.threads())
 {
-    m_bands.resize(size_t(m_most));
+    m_bands.resize(size_t(m_most) * kBandsPerThread);
     for (Band& band : m_bands)
         band.painter = std::make_unique<QPainter>();
-    m_edges.reserve(size_t(m_most) + 1);
-    m_edgesMade.reserve(size_t(m_most) + 1);
+    m_edges.reserve(m_bands.size() + 1);
+    m_edgesMade.reserve(m_bands.size() + 1);
 }
 
 PaintBands::~PaintBands() = default;
@@ -92,7 +92,8 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     return &kept;
 }
 
-bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts)
+bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts,
+                         int most)
 {
     m_count = 1;
     QRect allowed;
@@ -117,12 +118,12 @@ bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const q
     } else if (!cuts.empty()) {
         for (qreal cut : cuts) {
             const int row = int(std::floor(device.m22() * cut + device.dy()));
-            if (int(m_edges.size()) < m_most && row > m_edges.back() && row < rows.bottom())
+            if (int(m_edges.size()) < most && row > m_edges.back() && row < rows.bottom())
                 m_edges.push_back(row);
         }
     } else {
         const int count = int(std::min(
-            {qsizetype(m_most), qsizetype(rows.height() / kLeastRows), pixels / m_leastPixels}));
+            {qsizetype(most), qsizetype(rows.height() / kLeastRows), pixels / m_leastPixels}));
         for (int i = 1; i < count; ++i)
             m_edges.push_back(rows.top() + rows.height() * i / count);
     }

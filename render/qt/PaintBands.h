@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <span>
 #include <vector>
@@ -53,7 +55,7 @@ public:
     template <typename Band>
     bool paint(QPainter& painter, const QRect& area, Band& band, std::span<const qreal> cuts)
     {
-        if (!prepare(painter, area, cuts))
+        if (!prepare(painter, area, cuts, m_most))
             return false;
         const QPainter::RenderHints hints = painter.renderHints();
         auto job = [&](int i) {
@@ -64,6 +66,49 @@ public:
         m_pool.run(m_count, job);
         return true;
     }
+
+    // Bands of rows, and then what lies over them all, in one run of the pool, so that the
+    // second waits for no wake-up of the threads: each thread takes the next band nobody has
+    // taken, up to kBandsPerThread as many as threads, so that a thread woken late finds less
+    // to do rather than holding back the rest, and calls band(bandPainter, index) for it;
+    // once none is left, each of the first parts of `whole` (a Split::Whole) calls
+    // over(wholePainter, part), wholePainter being `painter` itself for part 0, which runs on
+    // this thread. ready(parts), on this thread once the bands are known and before any is
+    // painted, says how many parts paint over them (0 if `whole` refused). What is painted
+    // over the whole picture must wait for the bands under it (bandEdges()).
+    template <typename Ready, typename Band, typename Over>
+    bool paint(QPainter& painter, const QRect& area, PaintBands& whole, Ready& ready, Band& band,
+               Over& over)
+    {
+        if (!prepare(painter, area, {}, m_most * kBandsPerThread))
+            return false;
+        const int parts = std::min(m_count, m_pool.threads());
+        const int overall =
+            whole.prepare(painter, area, {}, whole.m_most) ? std::min(whole.m_count, parts) : 0;
+        ready(overall);
+        const QPainter::RenderHints hints = painter.renderHints();
+        m_nextBand.store(0, std::memory_order_relaxed);
+        auto job = [&](int part) {
+            for (int i = m_nextBand.fetch_add(1, std::memory_order_relaxed); i < m_count;
+                 i = m_nextBand.fetch_add(1, std::memory_order_relaxed)) {
+                QPainter& bandPainter = begin(i, hints);
+                band(bandPainter, i);
+                bandPainter.end();
+            }
+            if (part >= overall)
+                return;
+            QPainter& wholePainter = part == 0 ? painter : whole.begin(part, hints);
+            over(wholePainter, part);
+            if (part > 0)
+                wholePainter.end();
+        };
+        m_pool.run(parts, job);
+        return true;
+    }
+    static constexpr int kBandsPerThread = 2;
+    // Each band's first device row in the target, then the last band's end: those of the paint
+    // under way, or of the last.
+    std::span<const int> bandEdges() const { return m_edges; }
 
     // Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole
     // device pixels only.
@@ -91,7 +136,7 @@ private:
         std::unique_ptr<QPainter> painter; // kept, so a frame only begins and ends it
     };
 
-    bool prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts);
+    bool prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts, int most);
     QPainter& begin(int band, QPainter::RenderHints hints);
 
     BandPool& m_pool;
@@ -99,6 +144,7 @@ private:
     int m_leastPixels;
     int m_most;
     std::vector<Band> m_bands;
+    std::atomic<int> m_nextBand{0}; // the next band to be taken, in a run that takes them
     int m_count = 1;
     // What the bands were last made for: they are made again only when it changes.
     const uchar* m_bits = nullptr;

@@ -7,6 +7,7 @@
 
 #include "figure/qt/FigureView.h"
 #include "render/qt/BandPool.h"
+#include "render/qt/PaintBands.h"
 #include "tests/PixelDifference.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ private slots:
         premultiplied.format = QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("the view of a 4K window") << frame({2286, 1524}) << true;
         QTest::newRow("a 4K screen, names drawn as outlines") << frame({3840, 2160}) << true;
+        QTest::newRow("a 4K screen, crossed, names as outlines over the sides")
+            << dragged({3840, 2160}, crossed) << true;
         QTest::newRow("ratio 2") << frame({1920, 1080}, 2) << true;
         QTest::newRow("ratio 1.5 at a whole device pixel")
             << frame({1200, 800}, 1.5, {4, 2}) << true;
@@ -172,13 +175,21 @@ private slots:
         QCOMPARE(tried.size(), 3);
     }
 
-    // The pool may be smaller than the bands would be: the view uses what it has.
+    // The pool may be smaller than the bands would be: its threads take a few bands each, one
+    // after the other, the lines' threads drawing over the first as the others are painted.
     void aPoolOfTwo()
     {
         BandPool pool(2);
-        int bands = 0;
-        drawn(frame({1500, 1000}), &pool, bands);
-        QCOMPARE(bands, 2);
+        int single = 0;
+        const QImage once = drawn(frame({1500, 1000}), nullptr, single);
+        for (const auto path :
+             {FigureView::PaintPath::SharedLines, FigureView::PaintPath::LinesHere}) {
+            int bands = 0;
+            const QImage banded = drawn(frame({1500, 1000}), &pool, bands, path);
+            QCOMPARE(bands, 2 * PaintBands::kBandsPerThread);
+            const QString difference = pixelDifference(banded, once);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 };
 

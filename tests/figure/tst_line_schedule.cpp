@@ -8,7 +8,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -52,25 +54,57 @@ private slots:
         QCOMPARE(LineSchedule::mayTouch(b, a), touch);
     }
 
-    // A chain of sides down the view, each touching the next, shared among three workers by
-    // height: each waits only for its neighbour above, where that is another worker's.
-    void waitsOnlyAcrossWorkers()
+    // A chain of sides down the view, each touching the next: each waits for the one above
+    // only, and for the bands of rows its reach lies on.
+    void waitsForWhatItTouches()
     {
         LineSchedule schedule;
         for (int i = 0; i < 9; ++i)
             schedule.add(QLineF(0, 10 * i, 0, 10 * (i + 1)), 1);
-        schedule.plan(3, 0, 90);
+        // Bands of 30 rows, the view drawn 100 device rows down at ratio 2: a side's reach
+        // (a row above its top to a row below its end, 20 i - 2 to 20 i + 22 device rows below
+        // the view's top) lies on one or two of them, the first band taking what lies above.
+        const std::vector<int> edges = {100, 130, 160, 190, 220, 250, 280};
+        schedule.plan(edges, 2, 100);
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(schedule.workerOf(i), i / 3);
-            for (int w = 0; w < 3; ++w) {
-                const bool startsItsPart = i % 3 == 0 && i > 0;
-                const int expected = startsItsPart && w == schedule.workerOf(i - 1) ? i - 1 : -1;
-                QCOMPARE(schedule.waitsFor(i, w), expected);
-            }
+            const std::span<const int> before = schedule.before(i);
+            QCOMPARE(std::vector<int>(before.begin(), before.end()),
+                     i == 0 ? std::vector<int>() : std::vector<int>{i - 1});
+            const auto bandOf = [](int below) { return std::clamp(below / 30, 0, 5); };
+            QCOMPARE(schedule.bandsUnder(i),
+                     std::pair(bandOf(std::max(20 * i - 2, 0)), bandOf(20 * i + 22)));
         }
     }
 
-    // Drawn by threads, each stroke starts only after every earlier stroke it touches is done.
+    void bandsUnder_data()
+    {
+        QTest::addColumn<Stroke>("stroke");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("inside the second band") << Stroke{QLineF(5, 40, 50, 50), 2} << 1 << 1;
+        QTest::newRow("its reach over the edge") << Stroke{QLineF(5, 40, 50, 58.5), 2} << 1 << 2;
+        QTest::newRow("above every band") << Stroke{QLineF(5, -90, 50, -80), 2} << 0 << 0;
+        QTest::newRow("below every band") << Stroke{QLineF(5, 500, 5, 500), 2} << 3 << 3;
+        QTest::newRow("across them all") << Stroke{QLineF(5, -10, 50, 400), 2} << 0 << 3;
+        QTest::newRow("off to infinity") << Stroke{QLineF(5, 40, 5, qInf()), 2} << 0 << 3;
+        QTest::newRow("of no number") << Stroke{QLineF(5, qQNaN(), 5, 40), 2} << 0 << 3;
+    }
+
+    void bandsUnder()
+    {
+        QFETCH(Stroke, stroke);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        LineSchedule schedule;
+        schedule.add(stroke.line, stroke.reach);
+        const std::vector<int> edges = {0, 30, 60, 90, 120};
+        schedule.plan(edges);
+        QCOMPARE(schedule.bandsUnder(0), std::pair(first, last));
+    }
+
+    // Drawn by threads over bands that others paint meanwhile, each stroke starts only after
+    // every earlier stroke it touches is done, and the bands under it; every stroke is drawn
+    // once.
     void touchingStrokesAreDrawnInOrder()
     {
         LineSchedule schedule;
@@ -81,27 +115,43 @@ private slots:
             schedule.add(QLineF(100, 100, 25 * i, 0), 2);
             schedule.add(QLineF(25 * i, 25 * i, 25 * i, 25 * i), 4);
         }
-        constexpr int kWorkers = 4;
-        schedule.plan(kWorkers, 0, 200);
+        const std::vector<int> edges = {0, 50, 100, 150, 210};
+        const int bands = int(edges.size()) - 1;
+        schedule.plan(edges);
         const int count = schedule.size();
         std::atomic<int> clock{0};
-        std::vector<int> started(static_cast<size_t>(count)), ended(static_cast<size_t>(count));
+        std::vector<int> started(size_t(count), -1), ended(size_t(count), -1);
+        std::vector<int> painted(size_t(bands), -1);
+        std::atomic<int> draws{0};
         {
-            std::vector<std::jthread> workers;
-            for (int w = 0; w < kWorkers; ++w)
-                workers.emplace_back([&, w] {
-                    for (int i = 0; i < count; ++i) {
-                        if (schedule.workerOf(i) != w)
-                            continue;
-                        schedule.waitBefore(i);
+            // Each band's thread paints it, then draws whatever strokes are free, as the view's
+            // threads do; two more only draw.
+            std::vector<std::jthread> threads;
+            for (int t = 0; t < bands + 2; ++t)
+                threads.emplace_back([&, t] {
+                    if (t < bands) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2 * t));
+                        painted[size_t(t)] = clock.fetch_add(1);
+                        schedule.bandPainted(t);
+                    }
+                    for (int i = schedule.take(); i >= 0; i = schedule.take()) {
                         started[size_t(i)] = clock.fetch_add(1);
                         std::this_thread::yield();
                         ended[size_t(i)] = clock.fetch_add(1);
+                        draws.fetch_add(1);
                         schedule.drawn(i);
                     }
                 });
         }
+        QCOMPARE(draws.load(), count);
         for (int j = 0; j < count; ++j) {
+            QVERIFY(ended[size_t(j)] >= 0);
+            const auto [first, last] = schedule.bandsUnder(j);
+            for (int b = first; b <= last; ++b)
+                QVERIFY2(painted[size_t(b)] < started[size_t(j)],
+                         qPrintable(QStringLiteral("stroke %1 began before band %2 was painted")
+                                        .arg(j)
+                                        .arg(b)));
             for (int i = 0; i < j; ++i) {
                 if (!LineSchedule::mayTouch(schedule.stroke(i), schedule.stroke(j)))
                     continue;
@@ -110,6 +160,20 @@ private slots:
                     qPrintable(QStringLiteral("stroke %1 began before %2 ended").arg(j).arg(i)));
             }
         }
+    }
+
+    // With no bands and one thread, take() gives the strokes in their order, then -1.
+    void oneThreadTakesThemInOrder()
+    {
+        LineSchedule schedule;
+        for (int i = 0; i < 5; ++i)
+            schedule.add(QLineF(0, 0, 10 * i, 10), 2);
+        schedule.plan();
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(schedule.take(), i);
+            schedule.drawn(i);
+        }
+        QCOMPARE(schedule.take(), -1);
     }
 };
 
