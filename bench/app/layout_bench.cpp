@@ -10,6 +10,7 @@
 // figure's own benchmark measures that).
 
 #include "app/qt/MainWindow.h"
+#include "render/qt/PaneWidget.h"
 #include "support/OffscreenScreen.h"
 
 #include "FillFloor.h"
@@ -48,8 +49,8 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.form().Form_Load();
     QApplication::processEvents();
-    QWidget* hypo = window.findChild<QWidget*>(QStringLiteral("PictHypo"));
-    QWidget* donc = window.findChild<QWidget*>(QStringLiteral("PictDonc"));
+    auto* hypo = window.findChild<PaneWidget*>(QStringLiteral("PictHypo"));
+    auto* donc = window.findChild<PaneWidget*>(QStringLiteral("PictDonc"));
     QImage floor(window.size(), QImage::Format_RGB32);
 
     constexpr int kRuns = 100;
@@ -78,5 +79,8 @@ int main(int argc, char* argv[])
     printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
     std::printf("    paints per pass: of the two panes %.2f, of the window's other widgets %.2f\n",
                 counter.paints / double(kRuns), others.paints / double(kRuns));
+    std::printf(
+        "    bands: %d of the larger pane, %d of the smaller, %d pane(s) a run of the threads\n",
+        donc->lastBands(), hypo->lastBands(), donc->lastRunPanes());
     return 0;
 }

@@ -68,6 +68,26 @@ QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
 
 } // namespace
 
+namespace
+{
+
+// An image over `image` where `own` (in its pixels) lies, made again only when it changes.
+QImage* keptOver(QImage& image, const QRect& own, qreal dpr, QImage::Format format, QImage& kept)
+{
+    const uchar* bits =
+        image.constBits() + qsizetype(own.top()) * image.bytesPerLine() + own.left() * 4;
+    if (kept.constBits() != bits || kept.size() != own.size() ||
+        kept.bytesPerLine() != image.bytesPerLine() || kept.format() != format ||
+        kept.devicePixelRatio() != dpr) {
+        kept = QImage(const_cast<uchar*>(bits), own.width(), own.height(), image.bytesPerLine(),
+                      format);
+        kept.setDevicePixelRatio(dpr);
+    }
+    return &kept;
+}
+
+} // namespace
+
 QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept)
 {
     QRect allowed;
@@ -80,16 +100,26 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     const QRect own(QPoint(int(device.dx()), int(device.dy())), size * dpr);
     if (own.isEmpty() || !allowed.contains(own))
         return nullptr;
-    const uchar* bits =
-        image->constBits() + qsizetype(own.top()) * image->bytesPerLine() + own.left() * 4;
-    if (kept.constBits() != bits || kept.size() != own.size() ||
-        kept.bytesPerLine() != image->bytesPerLine() || kept.format() != format ||
-        kept.devicePixelRatio() != dpr) {
-        kept = QImage(const_cast<uchar*>(bits), own.width(), own.height(), image->bytesPerLine(),
-                      format);
-        kept.setDevicePixelRatio(dpr);
-    }
-    return &kept;
+    return keptOver(*image, own, dpr, format, kept);
+}
+
+QImage* PaintBands::inPlaceAt(QPainter& painter, QPoint offset, QSize size, QImage::Format format,
+                              QImage& kept)
+{
+    QRect allowed;
+    bool clipped = false;
+    QImage* image = targetOf(painter, allowed, clipped);
+    if (!image || image->format() != format || !onWholeDevicePixels(painter))
+        return nullptr;
+    const QTransform& device = painter.deviceTransform();
+    const qreal dpr = device.m11();
+    const QPointF origin = device.map(QPointF(offset));
+    if (!whole(origin.x()) || !whole(origin.y()))
+        return nullptr;
+    const QRect own(QPoint(int(origin.x()), int(origin.y())), size * dpr);
+    if (own.isEmpty() || !image->rect().contains(own))
+        return nullptr;
+    return keptOver(*image, own, dpr, format, kept);
 }
 
 bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts,

@@ -67,6 +67,12 @@ public:
         return true;
     }
 
+    // Readies the bands as paint() would, for a run of the pool the caller makes itself, which
+    // paints several pictures at once: false where paint() would refuse. Each band's painter
+    // is then beginBand(), on the thread that paints it, which ends it.
+    bool ready(QPainter& painter, const QRect& area) { return prepare(painter, area, {}, m_most); }
+    QPainter& beginBand(int band, QPainter::RenderHints hints) { return begin(band, hints); }
+
     // Bands of rows, and then what lies over them all, in one run of the pool, so that the
     // second waits for no wake-up of the threads: each thread takes the next band nobody has
     // taken, up to kBandsPerThread as many as threads, so that a thread woken late finds less
@@ -120,6 +126,11 @@ public:
     // on whole device pixels in an image of that `format`. `kept` holds it from one paint to
     // the next, made again only when it changes.
     static QImage* inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept);
+    // The same for a picture at `offset` (in `painter`'s logical coordinates) that the painter
+    // may not paint itself, a widget beside the one being painted: all of it in the image, on
+    // whole device pixels. The caller answers for nothing else painting there.
+    static QImage* inPlaceAt(QPainter& painter, QPoint offset, QSize size, QImage::Format format,
+                             QImage& kept);
 
     // How many bands the last paint() used (1 when it refused).
     int lastCount() const { return m_count; }

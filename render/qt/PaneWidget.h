@@ -6,6 +6,7 @@
 #include "render/PaneText.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,10 +16,37 @@
 
 class FaceLibrary;
 class PaintBands;
+class PaneWidget;
 class PictureBox;
-class QPainter;
 class ThreadFaces;
 struct DrawOp;
+
+// The panes of one window that paint their bands in one run of the threads: each waits for its
+// slowest band and for its threads to wake, so two panes one after the other wait twice. The
+// window marks each repaint of its backing store; within one, the first pane painted paints
+// the others that wait for a paint too, where nothing else paints over them, and they then
+// paint only what lies over their picture.
+class PaneFlush
+{
+public:
+    void add(PaneWidget* pane);
+    void remove(PaneWidget* pane);
+    // Around one repaint of the window's backing store, on the user-interface thread.
+    void begin() { m_active = true; }
+    void end();
+    bool active() const { return m_active; }
+    const std::vector<PaneWidget*>& panes() const { return m_panes; }
+
+    // At most this many panes in one run.
+    static constexpr int kMostPanes = 4;
+
+private:
+    friend class PaneWidget;
+    std::vector<PaneWidget*> m_panes;
+    bool m_active = false;
+    // The painters of the panes painted beside the one being painted.
+    std::array<QPainter, kMostPanes - 1> m_painters;
+};
 
 // Shows a picture box: its persistent image, drawn at the screen's own pixel density on every
 // paint. A click is reported as clicked().
@@ -45,6 +73,10 @@ public:
     bool isClickable() const { return m_clickable; }
     // How many bands the last paint used (1 for one pass).
     int lastBands() const;
+    // Painted in one run of the threads with another pane, by a repaint of the window.
+    void setFlush(PaneFlush* flush);
+    // How many panes the last run of the threads that painted this one painted (1 alone).
+    int lastRunPanes() const { return m_lastRunPanes; }
 
 signals:
     void clicked();
@@ -57,13 +89,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class PaneFlush;
     void geometryChanged() override;
     void appearanceChanged() override;
     void imageChanged() override;
     void focusRequested() override;
     bool clearsItself(qreal dpr) const;
     void drawList(QPainter& painter, std::size_t first);
-    bool paintInBands(QPainter& painter, const DrawOp* clear);
+    bool paintInBands(QPainter& painter, QPainter& inPlace, const DrawOp* clear);
+    PaintBands* planBands(QPainter& painter, const DrawOp* clear);
+    void paintBand(QPainter& bandPainter, int band, int thread);
+    bool canBePaintedBeside(const PaneWidget& painting) const;
+    const DrawOp* firstClear(qreal dpr) const;
     void fillBack(QPainter& painter, const DrawOp* clear);
     QPixmap drawPicture();
     // Gives assistive technology the text the image now holds.
@@ -78,6 +115,13 @@ private:
     std::vector<float> m_cuts; // where the last paint cut the pane into bands, in twips
     std::vector<int> m_edges;  // each band's first device row, and the last one's end
     int m_lastBands = 1;
+    int m_lastRunPanes = 1;
+    const DrawOp* m_bandClear = nullptr; // the planned bands' clear of the whole pane, if any
+    PaneFlush* m_flush = nullptr;
+    // Its picture changed since it was last painted: a pane painted first paints this one too.
+    bool m_waiting = true;
+    // Where another pane painted this one's picture in this repaint of the window, if it did.
+    const uchar* m_paintedAhead = nullptr;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;
