@@ -71,15 +71,31 @@ QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
 namespace
 {
 
-// An image over `image` where `own` (in its pixels) lies, made again only when it changes.
-QImage* keptOver(QImage& image, const QRect& own, qreal dpr, QImage::Format format, QImage& kept)
+// An image over `painter`'s image where it would paint `size` from `offset`, made again only
+// when that changes; null unless all of it lies on whole device pixels within `bounds` of the
+// image: what the painter may paint itself, or, for a widget beside it, the whole image.
+enum class Bounds { Painted, Image };
+QImage* keptOver(QPainter& painter, QPoint offset, QSize size, QImage::Format format, QImage& kept,
+                 Bounds bounds)
 {
+    QRect allowed;
+    bool clipped = false;
+    QImage* image = targetOf(painter, allowed, clipped);
+    if (!image || image->format() != format || !PaintBands::onWholeDevicePixels(painter))
+        return nullptr;
+    const qreal dpr = painter.deviceTransform().m11();
+    const QPointF origin = painter.deviceTransform().map(QPointF(offset));
+    if (!whole(origin.x()) || !whole(origin.y()))
+        return nullptr;
+    const QRect own(QPoint(int(origin.x()), int(origin.y())), size * dpr);
+    if (own.isEmpty() || !(bounds == Bounds::Painted ? allowed : image->rect()).contains(own))
+        return nullptr;
     const uchar* bits =
-        image.constBits() + qsizetype(own.top()) * image.bytesPerLine() + own.left() * 4;
+        image->constBits() + qsizetype(own.top()) * image->bytesPerLine() + own.left() * 4;
     if (kept.constBits() != bits || kept.size() != own.size() ||
-        kept.bytesPerLine() != image.bytesPerLine() || kept.format() != format ||
+        kept.bytesPerLine() != image->bytesPerLine() || kept.format() != format ||
         kept.devicePixelRatio() != dpr) {
-        kept = QImage(const_cast<uchar*>(bits), own.width(), own.height(), image.bytesPerLine(),
+        kept = QImage(const_cast<uchar*>(bits), own.width(), own.height(), image->bytesPerLine(),
                       format);
         kept.setDevicePixelRatio(dpr);
     }
@@ -90,36 +106,13 @@ QImage* keptOver(QImage& image, const QRect& own, qreal dpr, QImage::Format form
 
 QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept)
 {
-    QRect allowed;
-    bool clipped = false;
-    QImage* image = targetOf(painter, allowed, clipped);
-    if (!image || image->format() != format || !onWholeDevicePixels(painter))
-        return nullptr;
-    const QTransform& device = painter.deviceTransform();
-    const qreal dpr = device.m11();
-    const QRect own(QPoint(int(device.dx()), int(device.dy())), size * dpr);
-    if (own.isEmpty() || !allowed.contains(own))
-        return nullptr;
-    return keptOver(*image, own, dpr, format, kept);
+    return keptOver(painter, QPoint(), size, format, kept, Bounds::Painted);
 }
 
 QImage* PaintBands::inPlaceAt(QPainter& painter, QPoint offset, QSize size, QImage::Format format,
                               QImage& kept)
 {
-    QRect allowed;
-    bool clipped = false;
-    QImage* image = targetOf(painter, allowed, clipped);
-    if (!image || image->format() != format || !onWholeDevicePixels(painter))
-        return nullptr;
-    const QTransform& device = painter.deviceTransform();
-    const qreal dpr = device.m11();
-    const QPointF origin = device.map(QPointF(offset));
-    if (!whole(origin.x()) || !whole(origin.y()))
-        return nullptr;
-    const QRect own(QPoint(int(origin.x()), int(origin.y())), size * dpr);
-    if (own.isEmpty() || !image->rect().contains(own))
-        return nullptr;
-    return keptOver(*image, own, dpr, format, kept);
+    return keptOver(painter, offset, size, format, kept, Bounds::Image);
 }
 
 bool PaintBands::prepare(QPainter& painter, const QRect& area, std::span<const qreal> cuts,
