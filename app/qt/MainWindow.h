@@ -6,7 +6,7 @@
 #include "app/Window.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
-#include "render/qt/PaneWidget.h"
+#include "render/qt/PaneFlush.h"
 #include "render/qt/ThreadFaces.h"
 
 #include <QWidget>

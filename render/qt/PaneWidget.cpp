@@ -53,23 +53,6 @@ PaneWidget::~PaneWidget()
     m_pane.setObserver(nullptr);
 }
 
-void PaneFlush::add(PaneWidget* pane)
-{
-    m_panes.push_back(pane);
-}
-
-void PaneFlush::remove(PaneWidget* pane)
-{
-    std::erase(m_panes, pane);
-}
-
-void PaneFlush::end()
-{
-    m_active = false;
-    for (PaneWidget* pane : m_panes)
-        pane->m_paintedAhead = nullptr;
-}
-
 void PaneWidget::setFlush(PaneFlush* flush)
 {
     if (m_flush)
