@@ -90,9 +90,8 @@ void LineSchedule::plan(std::span<const int> bandEdges, double rowScale, double 
     for (int j = 0; j < count; ++j) {
         m_beforeStart.push_back(int(m_before.size()));
         for (int i = 0; i < j; ++i) {
-            // Rectangles first: most strokes lie far apart.
-            if (meet(m_reach[size_t(i)], m_reach[size_t(j)]) &&
-                mayTouch(m_strokes[size_t(i)], m_strokes[size_t(j)]))
+            // mayTouch() alone: a box of no number meets nothing, yet its stroke may touch all.
+            if (mayTouch(m_strokes[size_t(i)], m_strokes[size_t(j)]))
                 m_before.push_back(i);
         }
     }

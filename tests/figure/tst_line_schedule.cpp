@@ -76,6 +76,23 @@ private slots:
         }
     }
 
+    // A stroke of no number may touch anything: it waits for every stroke before it, and every
+    // later stroke waits for it.
+    void aStrokeOfNoNumberWaitsForAll()
+    {
+        LineSchedule schedule;
+        schedule.add(QLineF(0, 0, 10, 0), 1);
+        schedule.add(QLineF(5, qQNaN(), 5, 40), 1);
+        schedule.add(QLineF(500, 500, 510, 500), 1);
+        schedule.plan();
+        const auto waits = [&](int stroke) {
+            const std::span<const int> before = schedule.before(stroke);
+            return std::vector<int>(before.begin(), before.end());
+        };
+        QCOMPARE(waits(1), std::vector<int>{0});
+        QCOMPARE(waits(2), std::vector<int>{1});
+    }
+
     void bandsUnder_data()
     {
         QTest::addColumn<Stroke>("stroke");
