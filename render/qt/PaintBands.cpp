@@ -75,13 +75,25 @@ namespace
 // when that changes; null unless all of it lies on whole device pixels within `bounds` of the
 // image: what the painter may paint itself, or, for a widget beside it, the whole image.
 enum class Bounds { Painted, Image };
+// Qt paints both with the same functions and stores an opaque pixel the same in each. X11's
+// backing store is premultiplied where a pixmap is RGB32; what is drawn over it as RGB32 is what
+// the pixmap would have held.
+bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
+{
+    const auto opaque32 = [](QImage::Format f) {
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    };
+    return target == format || (opaque32(target) && opaque32(format));
+}
+
 QImage* keptOver(QPainter& painter, QPoint offset, QSize size, QImage::Format format, QImage& kept,
                  Bounds bounds)
 {
     QRect allowed;
     bool clipped = false;
     QImage* image = targetOf(painter, allowed, clipped);
-    if (!image || image->format() != format || !PaintBands::onWholeDevicePixels(painter))
+    if (!image || !holdsOpaquePixelsAs(image->format(), format) ||
+        !PaintBands::onWholeDevicePixels(painter))
         return nullptr;
     const qreal dpr = painter.deviceTransform().m11();
     const QPointF origin = painter.deviceTransform().map(QPointF(offset));

@@ -123,8 +123,9 @@ public:
     // An image over `painter`'s own image where it paints its `size` (in its pixels) from its
     // origin, at its pixel ratio: what is drawn into it lands on the pixels an image of its own
     // of that size would hold, with no copy. Null, unless all of it is the painter's to paint
-    // on whole device pixels in an image of that `format`. `kept` holds it from one paint to
-    // the next, made again only when it changes.
+    // on whole device pixels in an image of that `format`, or, for an opaque picture, of the
+    // other of RGB32 and premultiplied ARGB32 (the returned image is of `format`). `kept` holds
+    // it from one paint to the next, made again only when it changes.
     static QImage* inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept);
     // The same for a picture at `offset` (in `painter`'s logical coordinates) that the painter
     // may not paint itself, a widget beside the one being painted: all of it in the image, on

@@ -337,6 +337,8 @@ void PaneWidget::paintEvent(QPaintEvent*)
         m_pixmapFormat = QPixmap(1, 1).toImage().format();
     QImage* own = PaintBands::inPlace(painter, size(), m_pixmapFormat, m_inPlace);
     if (!own) {
+        m_lastBands = 1;
+        m_lastRunPanes = 1;
         painter.drawPixmap(0, 0, drawPicture());
     } else if (m_paintedAhead == own->constBits()) {
         // Another pane painted this one's picture in this repaint of the window.

@@ -161,14 +161,20 @@ private slots:
         const QImage::Format screen = QPixmap(1, 1).toImage().format();
         const QImage inBands = drawn(banded, size, screen, at, ratio);
         QCOMPARE(banded.lastBands(), bands);
-        // An image of another format than the pixmap's takes the pixmap's path.
+        // The other of the two formats a window's image comes in: X11's backing store is
+        // premultiplied where a pixmap is RGB32. The pane is drawn over it in bands too.
         const QImage::Format other = screen == QImage::Format_RGB32
                                          ? QImage::Format_ARGB32_Premultiplied
                                          : QImage::Format_RGB32;
-        const QImage throughAPixmap = drawn(banded, size, other, at, ratio);
+        const QImage inBandsOverTheOther = drawn(banded, size, other, at, ratio);
+        QCOMPARE(banded.lastBands(), bands);
+        // An image that does not hold the pixmap's pixels as they are takes the pixmap's path.
+        const QImage throughAPixmap = drawn(banded, size, QImage::Format_ARGB32, at, ratio);
+        QCOMPARE(banded.lastBands(), 1);
         PaneWidget alone(pane, faces, nullptr);
         const QImage inOnePass = drawn(alone, size, screen, at, ratio);
         QVERIFY(inBands == inOnePass);
+        QVERIFY(inBandsOverTheOther == inOnePass);
         // The pixmap is made at the widget's own ratio, the screen's.
         if (ratio == banded.devicePixelRatioF())
             QVERIFY(inOnePass == throughAPixmap);
