@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -29,6 +30,8 @@
 #include <chrono>
 #include <utility>
 #include <vector>
+
+#include "app/brivane.xpm" // brivane_icon
 
 namespace
 {
@@ -98,7 +101,9 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     //: The window's caption, in its title bar: the program's name and the exercise's number.
     setWindowTitle(tr("Brivane (1)"));
-    setWindowIcon(QIcon(QStringLiteral(":/app/brivane.xpm")));
+    // Read from the program itself: a file would have Qt load every image format's plugin
+    // to find which one reads it.
+    setWindowIcon(QIcon(QPixmap(brivane_icon)));
     setAccessibleName(windowTitle());
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(RGB(255, 251, 240)));

@@ -57,7 +57,9 @@ private slots:
         QVERIFY(!(f & Qt::WindowSystemMenuHint));
         QVERIFY(!(f & Qt::WindowCloseButtonHint));
         QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
-        QVERIFY(!w.windowIcon().isNull());
+        // The icon is its one image of 32 x 32.
+        QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QVERIFY(!w.windowIcon().pixmap(32).toImage().allGray());
     }
 
     void widgetsStandWhereTheirControlsSay()
