@@ -40,23 +40,31 @@ bool PaintBands::onWholeDevicePixels(const QPainter& painter)
            whole(device.dx()) && whole(device.dy());
 }
 
-namespace
+QImage* PaintBands::imageOf(QPainter& painter)
 {
-
-// The image a painter paints into, or null; and what of it the painter may paint.
-QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
-{
-    if (!painter.isActive() || painter.hasClipping())
+    if (!painter.isActive())
         return nullptr;
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
         engine->paintDevice()->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(engine->paintDevice());
-    if (image->depth() != 32 || image->isNull())
+    return image->isNull() ? nullptr : image;
+}
+
+namespace
+{
+
+// The image a painter paints into, or null; and what of it the painter may paint.
+QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
+{
+    if (painter.hasClipping())
+        return nullptr;
+    QImage* image = PaintBands::imageOf(painter);
+    if (!image || image->depth() != 32)
         return nullptr;
     allowed = image->rect();
-    const QRegion clip = engine->systemClip();
+    const QRegion clip = painter.paintEngine()->systemClip();
     clipped = !clip.isEmpty();
     if (clipped) {
         if (clip.rectCount() != 1)

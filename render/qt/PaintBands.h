@@ -116,6 +116,9 @@ public:
     // under way, or of the last.
     std::span<const int> bandEdges() const { return m_edges; }
 
+    // The image `painter` paints into (a backing store's, through a widget), or null.
+    static QImage* imageOf(QPainter& painter);
+
     // Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole
     // device pixels only.
     static bool onWholeDevicePixels(const QPainter& painter);

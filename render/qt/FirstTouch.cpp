@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/qt/FirstTouch.h"
+
+#include "render/qt/PaintBands.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The smallest page the kernels we run on map; a larger one is touched more than once.
+constexpr qsizetype kPage = 4096;
+
+} // namespace
+
+bool FirstTouch::ahead(QPainter& painter, BandPool& pool)
+{
+    QImage* image = PaintBands::imageOf(painter);
+    if (!image)
+        return false;
+    // bits() would detach an image shared with another; the backing store's is not shared.
+    auto* bytes = const_cast<uchar*>(image->constBits());
+    const qsizetype size = image->sizeInBytes();
+    if (bytes == m_bits && size == m_bytes)
+        return false;
+    m_bits = bytes;
+    m_bytes = size;
+    const int parts = std::clamp(pool.threads(), 1, kMostThreads);
+    const qsizetype pages = (size + kPage - 1) / kPage;
+    auto touch = [&](int part) {
+        for (qsizetype page = pages * part / parts; page < pages * (part + 1) / parts; ++page) {
+            volatile uchar* at = bytes + page * kPage;
+            *at = *at;
+        }
+    };
+    pool.run(parts, touch);
+    return true;
+}
