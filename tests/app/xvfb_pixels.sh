@@ -24,8 +24,8 @@ shows() {
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$3 "$brivane" &
     app=$!
     wait_window
-    read -r x y w h < <(client_geometry)
     for _ in $(seq 40); do
+        read -r x y w h < <(client_geometry)
         import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shot" 2>/dev/null
         differing=$(compare -metric AE "$shot" "$references/$name.png" null: 2>&1)
         [ "$differing" = 0 ] && break
