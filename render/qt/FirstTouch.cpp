@@ -22,10 +22,12 @@ bool FirstTouch::ahead(QPainter& painter, BandPool& pool)
     // bits() would detach an image shared with another; the backing store's is not shared.
     auto* bytes = const_cast<uchar*>(image->constBits());
     const qsizetype size = image->sizeInBytes();
-    if (bytes == m_bits && size == m_bytes)
-        return false;
-    m_bits = bytes;
-    m_bytes = size;
+    for (const Touched& t : m_touched) {
+        if (t.bits == bytes && t.bytes == size)
+            return false;
+    }
+    m_touched[size_t(m_next)] = {bytes, size};
+    m_next = (m_next + 1) % kRemembered;
     const int parts = std::clamp(pool.threads(), 1, kMostThreads);
     const qsizetype pages = (size + kPage - 1) / kPage;
     auto touch = [&](int part) {

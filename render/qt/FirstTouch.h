@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <array>
+
 // A backing store the window system has just made (at start, on a resize) is memory that no
 // page of is mapped yet: each page faults on its first touch, and painting a 4K window on one
 // thread spends 25 ms in those faults, a quarter of start-up. The pool's threads touch the pages
@@ -17,11 +19,19 @@ public:
     // At most this many threads touch at once: more only contend in the kernel.
     static constexpr int kMostThreads = 6;
 
-    // Touches every page of the image `painter` paints into, when it is not the image touched
-    // last (by its memory and size); false where nothing was touched.
+    // Images remembered as touched: a window system may paint into two or three buffers in
+    // turn (Wayland's), each touched once.
+    static constexpr int kRemembered = 4;
+
+    // Touches every page of the image `painter` paints into, when it is none of the images
+    // touched last (by its memory and size); false where nothing was touched.
     bool ahead(QPainter& painter, BandPool& pool);
 
 private:
-    const void* m_bits = nullptr;
-    qsizetype m_bytes = 0;
+    struct Touched {
+        const void* bits = nullptr;
+        qsizetype bytes = 0;
+    };
+    std::array<Touched, kRemembered> m_touched{};
+    int m_next = 0; // the one to forget for the next image
 };

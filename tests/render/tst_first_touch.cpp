@@ -9,11 +9,11 @@
 #include <QPicture>
 #include <QTest>
 
+#include <vector>
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <vector>
 #endif
 
 namespace
@@ -81,6 +81,22 @@ private slots:
         QImage larger = patterned(QSize(1600, 1200));
         QPainter painter(&larger);
         QVERIFY(touch.ahead(painter, pool));
+    }
+
+    // Buffers painted in turn, as Wayland's are: each is touched the first time only.
+    void touchesBuffersInTurnOnce()
+    {
+        BandPool pool(3);
+        FirstTouch touch;
+        std::vector<QImage> buffers;
+        for (int i = 0; i < FirstTouch::kRemembered; ++i)
+            buffers.emplace_back(QSize(64, 64), QImage::Format_RGB32);
+        for (int round = 0; round < 3; ++round) {
+            for (QImage& buffer : buffers) {
+                QPainter painter(&buffer);
+                QCOMPARE(touch.ahead(painter, pool), round == 0);
+            }
+        }
     }
 
 #ifdef Q_OS_LINUX
