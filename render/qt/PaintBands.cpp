@@ -74,18 +74,9 @@ QImage* targetOf(QPainter& painter, QRect& allowed, bool& clipped)
     return image;
 }
 
-} // namespace
-
-namespace
-{
-
-// An image over `painter`'s image where it would paint `size` from `offset`, made again only
-// when that changes; null unless all of it lies on whole device pixels within `bounds` of the
-// image: what the painter may paint itself, or, for a widget beside it, the whole image.
-enum class Bounds { Painted, Image };
-// Qt paints both with the same functions and stores an opaque pixel the same in each. X11's
-// backing store is premultiplied where a pixmap is RGB32; what is drawn over it as RGB32 is what
-// the pixmap would have held.
+// RGB32 and premultiplied ARGB32: Qt paints both with the same functions and stores an opaque
+// pixel the same in each. X11's backing store is premultiplied where a pixmap is RGB32; an
+// opaque picture drawn over it as RGB32 is what the pixmap would have held.
 bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
 {
     const auto opaque32 = [](QImage::Format f) {
@@ -94,6 +85,10 @@ bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
     return target == format || (opaque32(target) && opaque32(format));
 }
 
+// An image over `painter`'s image where it would paint `size` from `offset`, made again only
+// when that changes; null unless all of it lies on whole device pixels within `bounds` of the
+// image: what the painter may paint itself, or, for a widget beside it, the whole image.
+enum class Bounds { Painted, Image };
 QImage* keptOver(QPainter& painter, QPoint offset, QSize size, QImage::Format format, QImage& kept,
                  Bounds bounds)
 {
