@@ -23,7 +23,6 @@ public:
     void begin() { m_active = true; }
     void end();
     bool active() const { return m_active; }
-    const std::vector<PaneWidget*>& panes() const { return m_panes; }
 
     // At most this many panes in one run.
     static constexpr int kMostPanes = 4;
