@@ -14,6 +14,7 @@
 #include "render/qt/LabelWidget.h"
 #include "render/qt/PaneWidget.h"
 #include "render/qt/QtColour.h"
+#include "support/PartsLeftOut.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -161,7 +162,8 @@ void MainWindow::start()
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_firstTouch.ahead(painter, m_bands);
+    if (!leftOut("touch") && !leftOut("threads"))
+        m_firstTouch.ahead(painter, m_bands);
     // What Qt's own background would fill: the region, opaque children left out.
     for (const QRect& r : event->region())
         painter.fillRect(r, palette().window());
@@ -173,7 +175,8 @@ bool MainWindow::event(QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest)
         return QWidget::event(event);
-    m_paneFlush.begin();
+    if (!leftOut("flush"))
+        m_paneFlush.begin();
     const bool handled = QWidget::event(event);
     m_paneFlush.end();
     return handled;

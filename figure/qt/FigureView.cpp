@@ -9,6 +9,7 @@
 #include "render/qt/FocusMark.h"
 #include "render/qt/PaintBands.h"
 #include "render/qt/QtColour.h"
+#include "support/PartsLeftOut.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -145,7 +146,9 @@ void FigureView::paintEvent(QPaintEvent*)
         fills(band, index);
         figure.bandPainted(index);
     };
-    auto lines = [&](QPainter& whole, int) {
+    auto lines = [&](QPainter& whole, int part) {
+        if (leftOut("schedule") && part >= lineWorkers)
+            return;
         const QTransform before = whole.transform(); // the view's own painter goes on after
         whole.translate(shown.topLeft());
         figure.paintSharedLines(whole);
@@ -157,10 +160,13 @@ void FigureView::paintEvent(QPaintEvent*)
         m_choice.restart();
         m_timedSize = devicePixels;
     }
-    const int way = m_path == PaintPath::Fastest ? m_choice.next() : int(m_path) - 1;
+    const int way =
+        m_path == PaintPath::Fastest ? (leftOut("choice") ? 0 : m_choice.next()) : int(m_path) - 1;
     const auto path = PaintPath(way + 1);
     const auto start = std::chrono::steady_clock::now();
     wantedLineWorkers = path == PaintPath::SharedLines && m_whole ? m_whole->mostBands() : 1;
+    if (leftOut("schedule"))
+        wantedLineWorkers = 0;
     const bool banded = path != PaintPath::OnePass && m_rows &&
                         painter.deviceTransform().m11() >= 1 &&
                         m_rows->paint(painter, rect(), *m_whole, ready, inBands, lines);

@@ -12,6 +12,7 @@
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
 #include "render/qt/ThreadFaces.h"
+#include "support/PartsLeftOut.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -189,7 +190,8 @@ const DrawOp* PaneWidget::firstClear(qreal dpr) const
 // Qt rounds to another pixel now and then. Null where the pane is painted in one pass.
 PaintBands* PaneWidget::planBands(QPainter& painter, const DrawOp* clear)
 {
-    if (!m_threads || m_pane.BorderStyle() != 0 || m_threads->pool().threads() < 2)
+    if (leftOut("panebands") || !m_threads || m_pane.BorderStyle() != 0 ||
+        m_threads->pool().threads() < 2)
         return nullptr;
     const qreal dpr = painter.device()->devicePixelRatioF();
     const int rows = painter.device()->height();
