@@ -33,13 +33,13 @@ startup) variants="whole:- plain:threads touch:touch" ;;
 latency) variants="whole:- plain:threads schedule:schedule choice:choice outlines:outlines" ;;
 *) echo "unknown: $what" >&2; exit 1 ;;
 esac
-case $what in
-startup) start_xvfb 3840x2160; start_window_manager openbox ;;
-latency) start_xvfb 3840x2160 ;;
-esac
+if [ "$what" = startup ]; then
+    start_xvfb 3840x2160
+    start_window_manager openbox
+fi
 
 # The ratio field of a line that bench/floor's printComparison prints.
-ratio_of() { grep -F "$1" | head -1 | awk '{for (i = 1; i < NF; i++) if ($(i + 1) == "x") {print $i; exit}}'; }
+ratio_of() { grep -F "$1" | head -1 | awk '{for (i = 1; i < NF; i++) if ($i == "floor") {print $(i + 3); exit}}'; }
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # One run of a variant: prints "name ratio" (drag: also the plain path's, from the same run).
@@ -50,7 +50,7 @@ run_variant() {
     drag)
         out=$(BRIVANE_WITHOUT=$without ${PIN:-} "$build/bench/figure/bench_figure" --4k 2>/dev/null)
         echo "$name $(echo "$out" | ratio_of 'threads')"
-        [ "$name" = whole ] && echo "plain $(echo "$out" | ratio_of 'one pass')"
+        if [ "$name" = whole ]; then echo "plain $(echo "$out" | ratio_of 'one pass')"; fi
         ;;
     layout)
         out=$(BRIVANE_WITHOUT=$without ${PIN:-} "$build/bench/app/brivane-layout-bench" 2>/dev/null)
@@ -61,8 +61,9 @@ run_variant() {
             awk '{printf "%s %.4f\n", $1, $2 / $3}'
         ;;
     latency)
-        echo "$name $(drag_latency "$build/app/brivane" '^Brivane' --drag "$without") $(drag_latency "$build/bench/latency/brivane-bare-fill" '^Bare fill$' '' '')" |
-            awk '{printf "%s %.4f\n", $1, $2 / $3}'
+        # bench/latency.sh itself, one run of each program on an X server of their own.
+        BRIVANE_WITHOUT=$without bench/latency.sh "$build" 1 2>&1 | grep 'pointer motion' |
+            awk -v name="$name" '{for (i = 1; i < NF; i++) if ($i == "floor") {print name, $(i + 3); exit}}'
         ;;
     esac
 }
@@ -81,18 +82,6 @@ first_frame() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     awk -v seen="$seen" -v start="$start" 'BEGIN {printf "%.2f\n", (seen - start) * 1000}'
-}
-
-# The median time from a pointer motion to new pixels (as bench/latency.sh), in microseconds.
-drag_latency() {
-    local pid window
-    BRIVANE_WITHOUT=$4 QT_ACCESSIBILITY=0 ${PIN:-} "$1" >/dev/null 2>&1 &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -1)
-    sleep 1
-    "$build/bench/latency/brivane-pointer-latency" "$window" 40 $3 | grep -v none | median || true
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
 }
 
 results=$(mktemp)
