@@ -14,7 +14,6 @@
 #include "render/qt/LabelWidget.h"
 #include "render/qt/PaneWidget.h"
 #include "render/qt/QtColour.h"
-#include "support/PartsLeftOut.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,8 +21,6 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
@@ -111,8 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(RGB(255, 251, 240)));
     setPalette(p);
-    // The window paints its own background, after the pages of a new backing store are touched.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
     setMouseTracking(true);
 
     Window& w = m_form->window();
@@ -157,29 +153,6 @@ void MainWindow::start()
             m_form->Form_Load();
         });
 #endif
-}
-
-void MainWindow::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    if (!leftOut("touch") && !leftOut("threads"))
-        m_firstTouch.ahead(painter, m_bands);
-    // What Qt's own background would fill: the region, opaque children left out.
-    for (const QRect& r : event->region())
-        painter.fillRect(r, palette().window());
-}
-
-// A repaint of the backing store, as the window asked for it: the panes it paints share one run
-// of the threads. A paint that is not one (an expose, grab()) paints each pane on its own.
-bool MainWindow::event(QEvent* event)
-{
-    if (event->type() != QEvent::UpdateRequest)
-        return QWidget::event(event);
-    if (!leftOut("flush"))
-        m_paneFlush.begin();
-    const bool handled = QWidget::event(event);
-    m_paneFlush.end();
-    return handled;
 }
 
 MainWindow::~MainWindow()
@@ -237,7 +210,6 @@ void MainWindow::buildWidgets()
     donc->setAccessibleName(tr("Observations"));
     donc->setFocusPolicy(Qt::TabFocus);
     tabStop(donc, f.PictDonc);
-    donc->setFlush(&m_paneFlush);
     auto* logo = new PaneWidget(f.PictLogo, m_faces, this, &m_threadFaces);
     //: What a screen reader calls the pane with the logo in the lower right corner.
     logo->setAccessibleName(tr("Logo"));
@@ -262,7 +234,6 @@ void MainWindow::buildWidgets()
     hypo->setAccessibleName(tr("Construction"));
     hypo->setFocusPolicy(Qt::TabFocus);
     tabStop(hypo, f.PictHypo);
-    hypo->setFlush(&m_paneFlush);
 
     m_figureView = createFigureView(this, &m_bands);
     m_figureView->setObjectName(QStringLiteral("Figure"));

@@ -62,7 +62,6 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
 
     int frame = 0;
     long heap = 0;
-    int paths[4] = {0, 0, 0, 0};
     const FloorComparison c = compareWithFill(
         image,
         [&] {
@@ -70,7 +69,6 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
             view.moveFreePoint(u"G", QPointF(-3.9 + 0.01 * (frame++ % 10), 4.25));
             view.render(&image);
             heap += heapCalls() - before;
-            ++paths[int(view.lastPath())];
         },
         60);
     const QString threads =
@@ -82,13 +80,8 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
                         .arg(threads),
                     c, pool ? target : 0);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
-    if (pool) {
-        using Path = FigureView::PaintPath;
-        std::printf("    the view's own choice, frame by frame: lines shared out %d, lines on this "
-                    "thread %d, one pass %d\n",
-                    paths[int(Path::SharedLines)], paths[int(Path::LinesHere)],
-                    paths[int(Path::OnePass)]);
-    }
+    if (pool)
+        std::printf("    bands: %d\n", view.lastBands());
 }
 
 } // namespace

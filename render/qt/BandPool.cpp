@@ -3,13 +3,12 @@
 #include "render/qt/BandPool.h"
 
 #include "render/AtomicWait.h"
-#include "support/PartsLeftOut.h"
 
 #include <QThread>
 
 #include <algorithm>
 
-BandPool::BandPool() : BandPool(leftOut("threads") ? 1 : QThread::idealThreadCount()) {}
+BandPool::BandPool() : BandPool(QThread::idealThreadCount()) {}
 
 BandPool::BandPool(int threads)
     : m_rounds(std::make_unique<Round[]>(size_t(std::max(threads - 1, 0))))
