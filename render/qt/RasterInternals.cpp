@@ -4,16 +4,11 @@
 
 #include "render/qt/FaceLibrary.h"
 
-#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QRegion>
-#include <QTransform>
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace rasterinternals
 {
@@ -35,23 +30,6 @@ QImage* rasterImageOf(QPainter& painter)
     return image->isNull() ? nullptr : image;
 }
 
-int largestCachedGlyph()
-{
-    return qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")
-               ? qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE")
-               : 64;
-}
-
-// As Qt's raster engine decides: a glyph larger in device pixels than the largest it keeps
-// images of is filled as a path.
-bool outlinesAbove(const QTransform& m, int pixelSize)
-{
-    if (m.type() > QTransform::TxScale)
-        return false;
-    const qreal largest = largestCachedGlyph();
-    return qreal(pixelSize) * pixelSize * std::abs(m.determinant()) > largest * largest;
-}
-
 // What the figure paints in bands of rows, in small: its back colour and antialiased fills
 // (its lines are never cut by a band's edge, which would move their antialiased pixels).
 void paintSample(QPainter& painter)
@@ -65,74 +43,60 @@ void paintSample(QPainter& painter)
     painter.drawEllipse(QPointF(60.25, 40.5), 20.3, 25.1);
 }
 
-// A band of rows is an image over the whole one's memory, moved by whole device pixels: it
-// paints what one pass paints there, through the memory constBits() gives.
-bool bandsPaintOnePass(QImage::Format format)
+// The picture one pass paints.
+QImage onePass(QImage::Format format)
 {
     QImage whole(96, 96, format);
-    {
-        QPainter painter(&whole);
-        if (rasterImageOf(painter) != &whole)
-            return false;
-        paintSample(painter);
-    }
-    QImage banded(96, 96, format);
+    QPainter painter(&whole);
+    if (rasterImageOf(painter) != &whole)
+        return {};
+    paintSample(painter);
+    return whole;
+}
+
+// A band of rows is an image over the whole one's memory, moved by whole device pixels, or a
+// painter over all of that memory clipped to the band's rows: either paints what one pass
+// paints there, through the memory constBits() gives, and leaves the image undetached.
+bool bandsPaintOnePass(const QImage& whole, bool clipped)
+{
+    QImage banded(whole.size(), whole.format());
     banded.fill(Qt::black);
     const uchar* before = banded.constBits();
     for (int top : {0, 37}) {
-        const int rows = top == 0 ? 37 : 96 - 37;
-        QImage band(memoryOf(banded) + qsizetype(top) * banded.bytesPerLine(), 96, rows,
-                    banded.bytesPerLine(), format);
+        const int rows = top == 0 ? 37 : whole.height() - 37;
+        QImage band = clipped ? QImage(memoryOf(banded), whole.width(), whole.height(),
+                                       banded.bytesPerLine(), whole.format())
+                              : QImage(memoryOf(banded) + qsizetype(top) * banded.bytesPerLine(),
+                                       whole.width(), rows, banded.bytesPerLine(), whole.format());
         QPainter painter(&band);
-        painter.translate(0, -top);
+        if (clipped)
+            painter.setClipRect(QRect(0, top, whole.width(), rows));
+        else
+            painter.translate(0, -top);
         paintSample(painter);
     }
     return banded.constBits() == before && banded == whole;
 }
 
-// Where glyphsDrawnAsOutlines() says so, Qt fills a glyph as its path from a place rounded as
-// glyphPosition() rounds it.
-bool outlinesAsQtFillsThem()
+bool tried()
 {
-    const int pixels = std::max(largestCachedGlyph(), 1) + 16;
-    const QRawFont face = FaceLibrary::embeddedFace(QStringLiteral("Arial"), pixels);
-    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("G"));
-    if (!face.isValid() || glyphs.size() != 1 || !outlinesAbove(QTransform(), pixels))
+    const QImage rgb = onePass(QImage::Format_RGB32);
+    const QImage premultiplied = onePass(QImage::Format_ARGB32_Premultiplied);
+    if (rgb.isNull() || premultiplied.isNull())
         return false;
-    const QPointF at(10.3, pixels * 0.9 + 0.71);
-    const QSize size(pixels + 32, pixels + 32);
-    QImage byQt(size, QImage::Format_RGB32);
-    byQt.fill(Qt::white);
-    {
-        QGlyphRun run;
-        run.setRawFont(face);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions({QPointF()});
-        QPainter painter(&byQt);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::black);
-        painter.drawGlyphRun(at, run);
+    for (const QImage* whole : {&rgb, &premultiplied}) {
+        if (!bandsPaintOnePass(*whole, false) || !bandsPaintOnePass(*whole, true))
+            return false;
     }
-    QImage byPath(size, QImage::Format_RGB32);
-    byPath.fill(Qt::white);
-    {
-        QPainterPath outline = face.pathForGlyph(glyphs[0]);
-        outline.setFillRule(Qt::WindingFill);
-        QPainter painter(&byPath);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(glyphPosition(at.x()), glyphPosition(at.y()));
-        painter.fillPath(outline, QColor(Qt::black));
-    }
-    return byQt == byPath;
+    // An opaque picture holds the same pixels in either format.
+    return std::memcmp(rgb.constBits(), premultiplied.constBits(), size_t(rgb.sizeInBytes())) == 0;
 }
 
 } // namespace
 
 bool held()
 {
-    static const bool holds = bandsPaintOnePass(QImage::Format_RGB32) &&
-                              bandsPaintOnePass(QImage::Format_ARGB32_Premultiplied) &&
-                              outlinesAsQtFillsThem();
+    static const bool holds = tried();
     return holds && !g_failed;
 }
 
@@ -175,21 +139,11 @@ bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
     return target == format || (opaque32(target) && opaque32(format));
 }
 
-bool glyphsDrawnAsOutlines(const QTransform& toDevice, int pixelSize)
-{
-    return held() && outlinesAbove(toDevice, pixelSize);
-}
-
 void makeTextBlendingTable(FaceLibrary& faces)
 {
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     faces.drawLine(painter, FontSpec{}, QPointF(), u"x", Qt::black);
-}
-
-qreal glyphPosition(qreal v)
-{
-    return int(v * 64) / 64.0;
 }
 
 } // namespace rasterinternals
