@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <span>
