@@ -7,6 +7,7 @@
 
 #include "figure/qt/FigureView.h"
 #include "render/qt/BandPool.h"
+#include "render/qt/RasterInternals.h"
 #include "tests/PixelDifference.h"
 
 #include <QApplication>
@@ -152,6 +153,22 @@ private slots:
         const QImage banded = drawn(frame({1500, 1000}), &pool, bands);
         QCOMPARE(bands, 2 * FigureView::kBandsPerThread);
         const QString difference = pixelDifference(banded, once);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Run last: the failure stays for the rest of the process. Where Qt does not do what the
+    // bands and the names' outlines take from it, the view paints in one pass, names by Qt.
+    void aQtThatDoesNotTakesThePlainPath()
+    {
+        BandPool pool(4);
+        int single = 0;
+        const BandedFrame whiteboard = frame({3840, 2160});
+        const QImage once = drawn(whiteboard, nullptr, single);
+        rasterinternals::failForTesting();
+        int bands = 0;
+        const QImage plain = drawn(whiteboard, &pool, bands);
+        QCOMPARE(bands, 1);
+        const QString difference = pixelDifference(plain, once);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
