@@ -21,6 +21,8 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
@@ -108,7 +110,8 @@ MainWindow::MainWindow(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(RGB(255, 251, 240)));
     setPalette(p);
-    setAutoFillBackground(true);
+    // The window paints its own background, after the pages of a new backing store are touched.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
     Window& w = m_form->window();
@@ -153,6 +156,15 @@ void MainWindow::start()
             m_form->Form_Load();
         });
 #endif
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    m_firstTouch.ahead(painter, m_bands);
+    // What Qt's own background would fill: the region, opaque children left out.
+    for (const QRect& r : event->region())
+        painter.fillRect(r, palette().window());
 }
 
 MainWindow::~MainWindow()

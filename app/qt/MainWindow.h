@@ -6,6 +6,7 @@
 #include "app/Window.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
+#include "render/qt/FirstTouch.h"
 #include "render/qt/ThreadFaces.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ signals:
     void programEnded();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -75,6 +77,7 @@ private:
     BandPool m_bands;
     FaceLibrary m_faces;
     ThreadFaces m_threadFaces{m_bands, m_faces}; // the panes' text on those threads
+    FirstTouch m_firstTouch;                     // a new backing store's pages, on those threads
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
