@@ -12,8 +12,10 @@ class QTransform;
 // What the painting on several threads takes from Qt's raster engine beyond what Qt promises,
 // all of it here: Qt 6.4 (Debian 12's, the static one for Windows) does all of it, but another
 // Qt (the web page's, a later Debian's) may not. held() tries it once, the first time a paint
-// asks, on a small picture painted both ways; where it fails, every caller takes the plain
-// path, one pass through the widget's own painter, and draws what Qt draws.
+// asks, on a small picture painted in one pass and in bands, in both opaque formats, and on one
+// large glyph drawn by Qt and filled from its outline; where it fails, every caller takes the
+// plain path (one pass through the widget's own painter, a pane through a pixmap of its own,
+// the names drawn by Qt, no page touched ahead) and draws what Qt draws.
 namespace rasterinternals
 {
 
