@@ -3,7 +3,7 @@
 #pragma once
 
 // The numbers that give the layout its frame, in twips; the pass itself is Form1::Form_Resize
-// (ProportionalLayout.cpp). The rest of its numbers are used once each, where they stand.
+// (Form1Resize.cpp). The rest of its numbers are used once each, where they stand.
 
 // The smallest outer size the layout leaves a normal window at.
 inline constexpr float kSmallestWidth = 5600;

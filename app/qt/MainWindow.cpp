@@ -167,18 +167,6 @@ void MainWindow::paintEvent(QPaintEvent* event)
         painter.fillRect(r, palette().window());
 }
 
-// A repaint of the backing store, as the window asked for it: the panes it paints share one run
-// of the threads. A paint that is not one (an expose, grab()) paints each pane on its own.
-bool MainWindow::event(QEvent* event)
-{
-    if (event->type() != QEvent::UpdateRequest)
-        return QWidget::event(event);
-    m_paneFlush.begin();
-    const bool handled = QWidget::event(event);
-    m_paneFlush.end();
-    return handled;
-}
-
 MainWindow::~MainWindow()
 {
     // The widgets observe Form1's controls and unregister as they go: they must go while the
@@ -234,7 +222,6 @@ void MainWindow::buildWidgets()
     donc->setAccessibleName(tr("Observations"));
     donc->setFocusPolicy(Qt::TabFocus);
     tabStop(donc, f.PictDonc);
-    donc->setFlush(&m_paneFlush);
     auto* logo = new PaneWidget(f.PictLogo, m_faces, this, &m_threadFaces);
     //: What a screen reader calls the pane with the logo in the lower right corner.
     logo->setAccessibleName(tr("Logo"));
@@ -259,7 +246,6 @@ void MainWindow::buildWidgets()
     hypo->setAccessibleName(tr("Construction"));
     hypo->setFocusPolicy(Qt::TabFocus);
     tabStop(hypo, f.PictHypo);
-    hypo->setFlush(&m_paneFlush);
 
     m_figureView = createFigureView(this, &m_bands);
     m_figureView->setObjectName(QStringLiteral("Figure"));

@@ -7,7 +7,6 @@
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FirstTouch.h"
-#include "render/qt/PaneFlush.h"
 #include "render/qt/ThreadFaces.h"
 
 #include <QWidget>
@@ -50,7 +49,6 @@ signals:
     void programEnded();
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -79,8 +77,7 @@ private:
     BandPool m_bands;
     FaceLibrary m_faces;
     ThreadFaces m_threadFaces{m_bands, m_faces}; // the panes' text on those threads
-    PaneFlush m_paneFlush;   // the large panes, painted in one run of those threads
-    FirstTouch m_firstTouch; // a new backing store's pages, on those threads
+    FirstTouch m_firstTouch;                     // a new backing store's pages, on those threads
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;

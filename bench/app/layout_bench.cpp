@@ -79,8 +79,7 @@ int main(int argc, char* argv[])
     printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
     std::printf("    paints per pass: of the two panes %.2f, of the window's other widgets %.2f\n",
                 counter.paints / double(kRuns), others.paints / double(kRuns));
-    std::printf(
-        "    bands: %d of the larger pane, %d of the smaller, %d pane(s) a run of the threads\n",
-        donc->lastBands(), hypo->lastBands(), donc->lastRunPanes());
+    std::printf("    bands: %d of the larger pane, %d of the smaller\n", donc->lastBands(),
+                hypo->lastBands());
     return 0;
 }

@@ -62,7 +62,6 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
 
     int frame = 0;
     long heap = 0;
-    int paths[4] = {0, 0, 0, 0};
     const FloorComparison c = compareWithFill(
         image,
         [&] {
@@ -70,7 +69,6 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
             view.moveFreePoint(u"G", QPointF(-3.9 + 0.01 * (frame++ % 10), 4.25));
             view.render(&image);
             heap += heapCalls() - before;
-            ++paths[int(view.lastPath())];
         },
         60);
     const QString threads =
@@ -82,13 +80,8 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
                         .arg(threads),
                     c, pool ? target : 0);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
-    if (pool) {
-        using Path = FigureView::PaintPath;
-        std::printf("    the view's own choice, frame by frame: lines shared out %d, lines on this "
-                    "thread %d, one pass %d\n",
-                    paths[int(Path::SharedLines)], paths[int(Path::LinesHere)],
-                    paths[int(Path::OnePass)]);
-    }
+    if (pool)
+        std::printf("    bands: %d\n", view.lastBands());
 }
 
 } // namespace
@@ -106,15 +99,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error->toString()));
         return 1;
     }
-    benchRecompute(std::get<Figure>(read));
+    // --4k: the drag step at 4K alone, for runs that alternate variants of the program.
+    const bool only4K = argc > 1 && qstrcmp(argv[1], "--4k") == 0;
+    if (!only4K)
+        benchRecompute(std::get<Figure>(read));
     // As many threads as the process may run on (its affinity included), the window's own.
     BandPool pool;
     // The goal at 4K: one fill of the view with four cores or more, two fills with two.
     const double fourK = pool.threads() >= 4 ? 1 : 2;
     for (BandPool* p : {static_cast<BandPool*>(nullptr), &pool}) {
         benchDragStep(QSize(3840, 2160), 1, fourK, p); // the view filling a 4K screen
-        benchDragStep(QSize(2286, 1524), 1, 2, p);     // the view in a 3840 x 2160 window
-        benchDragStep(QSize(1920, 1080), 2, 2, p);     // the same device pixels, high density
+        if (only4K)
+            continue;
+        benchDragStep(QSize(2286, 1524), 1, 2, p); // the view in a 3840 x 2160 window
+        benchDragStep(QSize(1920, 1080), 2, 2, p); // the same device pixels, high density
     }
     return 0;
 }

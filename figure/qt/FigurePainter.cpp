@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/qt/FigurePainter.h"
+#include "render/qt/RasterInternals.h"
 
 #include "render/qt/FaceLibrary.h"
 
@@ -268,7 +269,7 @@ void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
     placeNames(geometry);
     // Names filled from outlines need no font, which is a thread's own: they are the last
     // strokes, drawn by whichever thread draws lines, once the lines under them are drawn.
-    m_namesInLines = NameOutlines::drawnAsOutlines(toDevice, m_preparedPixels);
+    m_namesInLines = rasterinternals::glyphsDrawnAsOutlines(toDevice, m_preparedPixels);
     if (!m_namesInLines)
         return;
     constexpr double kEdge = 2; // as a side's; the glyphs' own box leaves out less than that

@@ -15,7 +15,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 FigureView::FigureView(const FigureViewSettings& settings, QWidget* parent)
@@ -87,23 +86,21 @@ std::optional<QPointF> FigureView::pointPosition(QStringView name) const
 
 void FigureView::setBandPool(BandPool* pool)
 {
-    m_rows = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Rows) : nullptr;
-    m_whole = pool ? std::make_unique<PaintBands>(*pool, PaintBands::Split::Whole, 1 << 18,
-                                                  FigurePainter::kMostLineThreads)
-                   : nullptr;
+    m_bands = pool ? std::make_unique<PaintBands>(*pool) : nullptr;
     if (m_model && pool)
-        m_model->painter.setBands(pool->threads() * PaintBands::kBandsPerThread);
-}
-
-void FigureView::setPaintPath(PaintPath path)
-{
-    m_path = path;
-    m_choice.restart();
+        m_model->painter.setBands(pool->threads() * kBandsPerThread);
 }
 
 int FigureView::lastBands() const
 {
-    return m_rows && m_lastPath != PaintPath::OnePass ? m_rows->lastCount() : 1;
+    return m_lastBands;
+}
+
+int FigureView::bandsThatPay(QSize devicePixels, int threads)
+{
+    const qsizetype pixels = qsizetype(devicePixels.width()) * devicePixels.height();
+    return int(std::min({qsizetype(threads) * kBandsPerThread,
+                         qsizetype(devicePixels.height() / kLeastRows), pixels / kLeastPixels}));
 }
 
 void FigureView::paintEvent(QPaintEvent*)
@@ -122,54 +119,36 @@ void FigureView::paintEvent(QPaintEvent*)
     FigurePainter& figure = m_model->painter;
     figure.prepare(shown.size(), m_model->geometry, map, painter.deviceTransform());
     // The back colour and the fills, most of a frame, in bands of rows at once, and the lines
-    // over them as soon as the bands under each are painted, by a few of the same threads or
-    // by this one alone, in the same run, the names with them where they are filled from
-    // outlines; the names Qt draws from glyph images and the keyboard's marks over them all, on
-    // this thread.
-    auto fills = [&](QPainter& band, int index) {
-        band.fillRect(rect(), back);
-        band.translate(shown.topLeft());
-        const QRect pixels = static_cast<const QImage*>(band.device())->rect();
-        figure.paintFills(band, index, band.deviceTransform().inverted().mapRect(QRectF(pixels)));
-    };
-    int wantedLineWorkers = 1;
-    int lineWorkers = 0;
-    auto ready = [&](int overall) {
-        lineWorkers = std::min(overall, wantedLineWorkers);
-        if (lineWorkers > 0)
-            figure.planLines(
-                m_rows->bandEdges(),
-                QTransform(painter.deviceTransform()).translate(shown.left(), shown.top()));
-    };
-    auto inBands = [&](QPainter& band, int index) {
-        fills(band, index);
-        figure.bandPainted(index);
-    };
-    auto lines = [&](QPainter& whole, int) {
-        const QTransform before = whole.transform(); // the view's own painter goes on after
-        whole.translate(shown.topLeft());
-        figure.paintSharedLines(whole);
-        whole.setTransform(before);
-    };
-    // Each way gives the same pixels; which is quickest depends on the machine and its load.
-    const QSize devicePixels = size() * painter.device()->devicePixelRatioF();
-    if (m_path == PaintPath::Fastest && devicePixels != m_timedSize) {
-        m_choice.restart();
-        m_timedSize = devicePixels;
-    }
-    const int way = m_path == PaintPath::Fastest ? m_choice.next() : int(m_path) - 1;
-    const auto path = PaintPath(way + 1);
-    const auto start = std::chrono::steady_clock::now();
-    wantedLineWorkers = path == PaintPath::SharedLines && m_whole ? m_whole->mostBands() : 1;
-    const bool banded = path != PaintPath::OnePass && m_rows &&
-                        painter.deviceTransform().m11() >= 1 &&
-                        m_rows->paint(painter, rect(), *m_whole, ready, inBands, lines);
-    const bool shared = banded && lineWorkers > 1;
-    if (banded) {
+    // over them as soon as the bands under each are painted, by a few of the same threads in
+    // the same run, the names with them where they are filled from outlines; the names Qt
+    // draws from glyph images and the keyboard's marks over them all, on this thread.
+    m_lastBands = 1;
+    const int bands =
+        m_bands ? bandsThatPay(size() * painter.device()->devicePixelRatioF(), m_bands->threads())
+                : 0;
+    if (painter.deviceTransform().m11() >= 1 && m_bands &&
+        m_bands->ready(painter, rect(), PaintBands::Split::Rows, bands)) {
+        figure.planLines(
+            m_bands->bandEdges(),
+            QTransform(painter.deviceTransform()).translate(shown.left(), shown.top()));
+        auto fills = [&](QPainter& band, int index, int) {
+            band.fillRect(rect(), back);
+            band.translate(shown.topLeft());
+            const QRect pixels = static_cast<const QImage*>(band.device())->rect();
+            figure.paintFills(band, index,
+                              band.deviceTransform().inverted().mapRect(QRectF(pixels)));
+            figure.bandPainted(index);
+        };
+        auto lines = [&](QPainter& whole, int) {
+            const QTransform before = whole.transform(); // the view's own painter goes on after
+            whole.translate(shown.topLeft());
+            figure.paintSharedLines(whole);
+            whole.setTransform(before);
+        };
+        m_bands->run(painter, fills, std::min(FigurePainter::kMostLineThreads, m_bands->threads()),
+                     lines);
+        m_lastBands = m_bands->count();
         painter.translate(shown.topLeft());
-        // Should the whole view's painters be refused, the lines are drawn here, after.
-        if (lineWorkers == 0)
-            figure.paintLines(painter);
     } else {
         painter.fillRect(rect(), back);
         painter.translate(shown.topLeft());
@@ -184,14 +163,6 @@ void FigureView::paintEvent(QPaintEvent*)
     }
     if (hasFocus() && m_keyboardFocus)
         paintFocusMark(painter, shown.size(), QColor(60, 60, 60));
-    m_lastPath = shared   ? PaintPath::SharedLines
-                 : banded ? PaintPath::LinesHere
-                          : PaintPath::OnePass;
-    // Only a frame painted the way it was asked for tells how long that way takes.
-    if (m_path == PaintPath::Fastest && m_lastPath == path)
-        m_choice.took(
-            way, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count());
 }
 
 void FigureView::paintError(QPainter& painter)

@@ -4,7 +4,6 @@
 
 #include "figure/FigureViewSettings.h"
 #include "figure/ParseError.h"
-#include "figure/PathChoice.h"
 #include "figure/ViewMapping.h"
 
 #include <QPointF>
@@ -61,12 +60,14 @@ public:
     void setBandPool(BandPool* pool);
     // How many bands the last frame was painted in (1: in one pass).
     int lastBands() const;
-    // The ways of painting a frame with a pool, all to the same pixels: the back colour and
-    // fills in bands of rows and the lines shared out among threads, or drawn on this thread
-    // after the bands; or all in one pass. Fastest (the default) times them as they go.
-    enum class PaintPath { Fastest, SharedLines, LinesHere, OnePass };
-    void setPaintPath(PaintPath path);
-    PaintPath lastPath() const { return m_lastPath; }
+    // How many bands of rows pay for a view of `devicePixels` on `threads`: twice as many as
+    // threads, so that one woken late finds less to do, each with rows enough to pay for
+    // painting every fill again and pixels enough to pay for waking a thread (on a loaded
+    // machine that costs as much as filling a million pixels).
+    static int bandsThatPay(QSize devicePixels, int threads);
+    static constexpr int kBandsPerThread = 2;
+    static constexpr int kLeastRows = 64;
+    static constexpr qsizetype kLeastPixels = 1 << 18;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,11 +101,7 @@ private:
     FigureViewSettings m_settings;
     std::optional<ParseError> m_error;
     std::unique_ptr<Model> m_model;
-    std::unique_ptr<PaintBands> m_rows;  // the back colour and the fills
-    std::unique_ptr<PaintBands> m_whole; // the lines
-    PaintPath m_path = PaintPath::Fastest;
-    PaintPath m_lastPath = PaintPath::OnePass;
-    PathChoice m_choice{3};
-    QSize m_timedSize;            // in device pixels, of the frames m_choice has timed
+    std::unique_ptr<PaintBands> m_bands; // the fills in bands of rows, the lines over them
+    int m_lastBands = 1;
     bool m_keyboardFocus = false; // the focus frame shows
 };

@@ -22,11 +22,8 @@ class NameOutlines
 public:
     // The outlines of `run`'s glyphs at its font's size, to be filled in `colour`.
     void prepare(const QGlyphRun& run, const QColor& colour);
-    // Whether Qt draws glyphs of `pixelSize` with `painter` as outlines.
-    static bool drawnAsOutlines(const QPainter& painter, int pixelSize);
-    // The same for a painter that maps onto device pixels by `toDevice`.
-    static bool drawnAsOutlines(const QTransform& toDevice, int pixelSize);
-    // What QPainter::drawGlyphRun(baseline, run) draws there, where drawnAsOutlines().
+    // What QPainter::drawGlyphRun(baseline, run) draws there, where Qt draws its glyphs as
+    // outlines (rasterinternals::glyphsDrawnAsOutlines()).
     void draw(QPainter& painter, QPointF baseline) const;
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/FirstTouch.h"
 
-#include "render/qt/PaintBands.h"
+#include "render/qt/RasterInternals.h"
 
 #include <algorithm>
 
@@ -16,11 +16,10 @@ constexpr qsizetype kPage = 4096;
 
 bool FirstTouch::ahead(QPainter& painter, BandPool& pool)
 {
-    QImage* image = PaintBands::imageOf(painter);
+    QImage* image = rasterinternals::imageOf(painter);
     if (!image)
         return false;
-    // bits() would detach an image shared with another; the backing store's is not shared.
-    auto* bytes = const_cast<uchar*>(image->constBits());
+    uchar* bytes = rasterinternals::memoryOf(*image);
     const qsizetype size = image->sizeInBytes();
     for (const Touched& t : m_touched) {
         if (t.bits == bytes && t.bytes == size)

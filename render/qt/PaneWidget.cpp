@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -30,7 +31,6 @@ constexpr qsizetype kPixelsPerBand = 1 << 16;
 constexpr double kLeastBandPixels = 24;
 // Each thread that draws text keeps faces and images of glyphs of its own: a few are enough.
 constexpr int kMostTextThreads = 8;
-static_assert(kMostTextThreads < 9, "PaneWidget::m_splits holds one for each count of bands");
 
 } // namespace
 
@@ -38,7 +38,7 @@ PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, Th
     : QWidget(parent), m_pane(pane), m_faces(faces), m_threads(threads)
 {
     m_cuts.reserve(kMostTextThreads);
-    m_edges.reserve(kMostTextThreads + 1);
+    m_cutRows.reserve(kMostTextThreads);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
     m_pane.setObserver(this);
@@ -49,38 +49,22 @@ PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, Th
 
 PaneWidget::~PaneWidget()
 {
-    setFlush(nullptr);
     m_pane.setObserver(nullptr);
-}
-
-void PaneWidget::setFlush(PaneFlush* flush)
-{
-    if (m_flush)
-        m_flush->remove(this);
-    m_flush = flush;
-    if (m_flush)
-        m_flush->add(this);
 }
 
 void PaneWidget::geometryChanged()
 {
-    m_waiting = true;
-    m_paintedAhead = nullptr;
     followGeometry(*this, m_pane);
 }
 
 void PaneWidget::appearanceChanged()
 {
-    m_waiting = true;
-    m_paintedAhead = nullptr;
     followAppearance(*this, m_pane);
     update();
 }
 
 void PaneWidget::imageChanged()
 {
-    m_waiting = true;
-    m_paintedAhead = nullptr;
     update();
     // A pass draws a pane one operation at a time: describe it once the pass is over, not
     // after every word.
@@ -186,148 +170,51 @@ const DrawOp* PaneWidget::firstClear(qreal dpr) const
 // where no stroke passes (render/BandCuts). Each thread paints the whole pane's image, clipped
 // to its band's rows, so that every glyph lies where one pass puts it: a band of its own
 // image would place a glyph whose line starts above the band at a position below zero, which
-// Qt rounds to another pixel now and then. Null where the pane is painted in one pass.
-PaintBands* PaneWidget::planBands(QPainter& painter, const DrawOp* clear)
+// Qt rounds to another pixel now and then. False where the pane is painted in one pass.
+bool PaneWidget::paintInBands(QPainter& inPlace, const DrawOp* clear)
 {
-    if (!m_threads || m_pane.BorderStyle() != 0 || m_threads->pool().threads() < 2)
-        return nullptr;
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    const int rows = painter.device()->height();
-    const qsizetype pixels = qsizetype(painter.device()->width()) * rows;
-    const int most = std::min(kMostTextThreads, m_threads->pool().threads());
-    const int bands = int(std::min(qsizetype(most), pixels / kPixelsPerBand));
+    m_lastBands = 1;
+    if (!m_threads || m_pane.BorderStyle() != 0)
+        return false;
+    const int threads = m_threads->pool().threads();
+    const qsizetype pixels = qsizetype(inPlace.device()->width()) * inPlace.device()->height();
+    const int bands =
+        int(std::min({qsizetype(kMostTextThreads), qsizetype(threads), pixels / kPixelsPerBand}));
     if (bands < 2)
-        return nullptr;
-    const std::vector<DrawOp>& ops = m_pane.image().ops();
-    bandcuts::cut(ops, pixelsToTwips(width()), pixelsToTwips(height()), bands,
+        return false;
+    bandcuts::cut(m_pane.image().ops(), pixelsToTwips(width()), pixelsToTwips(height()), bands,
                   pixelsToTwips(kLeastBandPixels), m_cuts);
-    // Each band's first device row, and the last band's end.
-    m_edges.assign(1, 0);
-    for (float cut : m_cuts) {
-        const int row = int(std::floor(twipsToPixels(cut) * dpr));
-        if (row > m_edges.back() && row < rows)
-            m_edges.push_back(row);
-    }
-    m_edges.push_back(rows);
-    const int count = int(m_edges.size()) - 1;
-    if (count < 2)
-        return nullptr;
-    std::unique_ptr<PaintBands>& split = m_splits[size_t(count)];
-    if (!split)
-        split = std::make_unique<PaintBands>(m_threads->pool(), PaintBands::Split::Whole, 1, count);
-    if (split->mostBands() != count || !split->ready(painter, rect()))
-        return nullptr;
-    m_bandClear = clear;
-    return split.get();
+    if (m_cuts.empty()) // its strokes leave no row to cut at
+        return false;
+    m_cutRows.clear();
+    for (float cut : m_cuts)
+        m_cutRows.push_back(twipsToPixels(cut));
+    if (!m_bands)
+        m_bands = std::make_unique<PaintBands>(m_threads->pool());
+    if (!m_bands->ready(inPlace, rect(), PaintBands::Split::Clipped, bands, m_cutRows))
+        return false;
+    auto band = [&](QPainter& bandPainter, int index, int thread) {
+        paintBand(bandPainter, clear, index, thread);
+    };
+    m_bands->run(inPlace, band);
+    m_lastBands = m_bands->count();
+    return true;
 }
 
-// On `thread` of the pool, through the painter planBands() readied for `band`.
-void PaneWidget::paintBand(QPainter& bandPainter, int band, int thread)
+// On `thread` of the pool, through the painter clipped to `band`'s rows.
+void PaneWidget::paintBand(QPainter& bandPainter, const DrawOp* clear, int band, int thread)
 {
-    const int width = bandPainter.device()->width();
-    const QRect own(0, m_edges[size_t(band)], width,
-                    m_edges[size_t(band) + 1] - m_edges[size_t(band)]);
-    // The clip in device pixels, under the painter's own transform.
-    const QTransform transform = bandPainter.transform();
-    bandPainter.resetTransform();
-    bandPainter.setClipRect(own);
-    bandPainter.setTransform(transform);
-    fillBack(bandPainter, m_bandClear);
+    fillBack(bandPainter, clear);
     bandPainter.setRenderHint(QPainter::Antialiasing);
     bandPainter.setRenderHint(QPainter::TextAntialiasing);
     // The band's own rows, a pixel wider, in the pane's twips: what it must draw.
-    const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(QRectF(own));
+    const std::span<const int> edges = m_bands->bandEdges();
+    const QRectF own(0, edges[size_t(band)], bandPainter.device()->width(),
+                     edges[size_t(band) + 1] - edges[size_t(band)]);
+    const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(own);
     PainterCanvas canvas(bandPainter, m_threads->forPart(thread));
-    bandcuts::replayRows(m_pane.image().ops(), m_bandClear ? 1 : 0, pixelsToTwips(rows.top() - 1),
+    bandcuts::replayRows(m_pane.image().ops(), clear ? 1 : 0, pixelsToTwips(rows.top() - 1),
                          pixelsToTwips(rows.bottom() + 1), canvas);
-}
-
-// Whether the pane being painted may paint this one's picture too, into the same backing
-// store, ahead of its own paint: it waits for one, and nothing else paints where it lies.
-bool PaneWidget::canBePaintedBeside(const PaneWidget& painting) const
-{
-    if (this == &painting || !m_waiting || !m_threads || !painting.m_threads ||
-        &m_threads->pool() != &painting.m_threads->pool() || m_pane.BorderStyle() != 0 ||
-        !isVisible() || parentWidget() != painting.parentWidget() ||
-        testAttribute(Qt::WA_NativeWindow) || (m_keyboardFocus && hasFocus()))
-        return false;
-    const QWidget* parent = parentWidget();
-    if (!parent || !parent->rect().contains(geometry()))
-        return false;
-    for (const QObject* child : parent->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget && widget != this && !widget->isWindow() && widget->isVisible() &&
-            widget->geometry().intersects(geometry()))
-            return false;
-    }
-    return true;
-}
-
-// This pane's bands, and those of the others that wait for a paint in this repaint of the
-// window, in one run of the threads: thread t paints bands t, t + threads, and so on.
-bool PaneWidget::paintInBands(QPainter& painter, QPainter& inPlace, const DrawOp* clear)
-{
-    m_lastBands = 1;
-    m_lastRunPanes = 1;
-    PaintBands* mine = planBands(inPlace, clear);
-    if (!mine)
-        return false;
-    constexpr int kMost = PaneFlush::kMostPanes;
-    std::array<PaneWidget*, kMost> panes{this};
-    std::array<PaintBands*, kMost> splits{mine};
-    std::array<QPainter::RenderHints, kMost> hints{inPlace.renderHints()};
-    int count = 1;
-    if (m_flush && m_flush->active()) {
-        for (PaneWidget* other : m_flush->m_panes) {
-            if (count == kMost)
-                break;
-            if (!other->canBePaintedBeside(*this))
-                continue;
-            QImage* image = PaintBands::inPlaceAt(painter, other->pos() - pos(), other->size(),
-                                                  m_pixmapFormat, other->m_inPlace);
-            if (!image)
-                continue;
-            QPainter& otherPainter = m_flush->m_painters[size_t(count - 1)];
-            otherPainter.begin(image);
-            PaintBands* split =
-                other->planBands(otherPainter, other->firstClear(image->devicePixelRatio()));
-            if (!split) {
-                otherPainter.end();
-                continue;
-            }
-            panes[size_t(count)] = other;
-            splits[size_t(count)] = split;
-            hints[size_t(count)] = otherPainter.renderHints();
-            ++count;
-        }
-    }
-    std::array<int, kMost + 1> firsts{};
-    for (int i = 0; i < count; ++i)
-        firsts[size_t(i) + 1] = firsts[size_t(i)] + splits[size_t(i)]->lastCount();
-    const int bands = firsts[size_t(count)];
-    const int threads = std::min(bands, m_threads->pool().threads());
-    auto job = [&](int thread) {
-        for (int b = thread, i = 0; b < bands; b += threads) {
-            while (b >= firsts[size_t(i) + 1])
-                ++i;
-            const int band = b - firsts[size_t(i)];
-            QPainter& bandPainter = splits[size_t(i)]->beginBand(band, hints[size_t(i)]);
-            panes[size_t(i)]->paintBand(bandPainter, band, thread);
-            bandPainter.end();
-        }
-    };
-    m_threads->pool().run(threads, job);
-    for (int i = 0; i < count; ++i) {
-        PaneWidget& pane = *panes[size_t(i)];
-        pane.m_lastBands = splits[size_t(i)]->lastCount();
-        pane.m_lastRunPanes = count;
-        if (i > 0) {
-            m_flush->m_painters[size_t(i - 1)].end();
-            pane.m_waiting = false;
-            pane.m_paintedAhead = pane.m_inPlace.constBits();
-        }
-    }
-    return true;
 }
 
 void PaneWidget::paintEvent(QPaintEvent*)
@@ -338,21 +225,16 @@ void PaneWidget::paintEvent(QPaintEvent*)
     QImage* own = PaintBands::inPlace(painter, size(), m_pixmapFormat, m_inPlace);
     if (!own) {
         m_lastBands = 1;
-        m_lastRunPanes = 1;
         painter.drawPixmap(0, 0, drawPicture());
-    } else if (m_paintedAhead == own->constBits()) {
-        // Another pane painted this one's picture in this repaint of the window.
-        m_paintedAhead = nullptr;
     } else {
         QPainter inPlace(own);
         // The first clear of the whole pane, or the back colour under a list that has none.
         const DrawOp* clear = firstClear(own->devicePixelRatio());
-        if (!paintInBands(painter, inPlace, clear)) {
+        if (!paintInBands(inPlace, clear)) {
             fillBack(inPlace, clear);
             drawList(inPlace, clear ? 1 : 0);
         }
     }
-    m_waiting = false;
     if (m_keyboardFocus && hasFocus())
         paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));
 }

@@ -4,13 +4,11 @@
 
 #include "render/Control.h"
 #include "render/PaneText.h"
-#include "render/qt/PaneFlush.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,10 +43,6 @@ public:
     bool isClickable() const { return m_clickable; }
     // How many bands the last paint used (1 for one pass).
     int lastBands() const;
-    // Painted in one run of the threads with another pane, by a repaint of the window.
-    void setFlush(PaneFlush* flush);
-    // How many panes the last run of the threads that painted this one painted (1 alone).
-    int lastRunPanes() const { return m_lastRunPanes; }
 
 signals:
     void clicked();
@@ -61,17 +55,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    friend class PaneFlush;
     void geometryChanged() override;
     void appearanceChanged() override;
     void imageChanged() override;
     void focusRequested() override;
     bool clearsItself(qreal dpr) const;
     void drawList(QPainter& painter, std::size_t first);
-    bool paintInBands(QPainter& painter, QPainter& inPlace, const DrawOp* clear);
-    PaintBands* planBands(QPainter& painter, const DrawOp* clear);
-    void paintBand(QPainter& bandPainter, int band, int thread);
-    bool canBePaintedBeside(const PaneWidget& painting) const;
+    bool paintInBands(QPainter& inPlace, const DrawOp* clear);
+    void paintBand(QPainter& bandPainter, const DrawOp* clear, int band, int thread);
     const DrawOp* firstClear(qreal dpr) const;
     void fillBack(QPainter& painter, const DrawOp* clear);
     QPixmap drawPicture();
@@ -82,18 +73,10 @@ private:
     PictureBox& m_pane;
     FaceLibrary& m_faces;
     ThreadFaces* m_threads;
-    // The threads' painters for each count of bands, made when first used.
-    std::array<std::unique_ptr<PaintBands>, 9> m_splits;
-    std::vector<float> m_cuts; // where the last paint cut the pane into bands, in twips
-    std::vector<int> m_edges;  // each band's first device row, and the last one's end
+    std::unique_ptr<PaintBands> m_bands; // the threads' painters, made when first used
+    std::vector<float> m_cuts;           // where the last paint cut the pane, in twips
+    std::vector<qreal> m_cutRows;        // the same in the pane's pixels
     int m_lastBands = 1;
-    int m_lastRunPanes = 1;
-    const DrawOp* m_bandClear = nullptr; // the planned bands' clear of the whole pane, if any
-    PaneFlush* m_flush = nullptr;
-    // Its picture changed since it was last painted: a pane painted first paints this one too.
-    bool m_waiting = true;
-    // Where another pane painted this one's picture in this repaint of the window, if it did.
-    const uchar* m_paintedAhead = nullptr;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;

@@ -2,17 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/ThreadFaces.h"
 
-#include <QImage>
-#include <QPainter>
+#include "render/qt/RasterInternals.h"
 
 ThreadFaces::ThreadFaces(BandPool& pool, FaceLibrary& own)
     : m_pool(pool), m_own(own), m_workers(size_t(pool.threads() - 1))
 {
-    // Qt makes the table that blends antialiased text the first time it draws some, with no
-    // lock: drawn here first, on this thread, before any worker draws text.
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    m_own.drawLine(painter, FontSpec{}, QPointF(), u"x", Qt::black);
+    rasterinternals::makeTextBlendingTable(m_own);
 }
 
 ThreadFaces::~ThreadFaces()

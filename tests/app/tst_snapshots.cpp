@@ -33,13 +33,19 @@ private slots:
                 continue;
             QStringList words = line.split(u' ', Qt::SkipEmptyParts);
             const QString name = words.takeFirst();
-            QTest::newRow(qPrintable(name)) << name << words;
+            const QString reference =
+                QStringLiteral(BRIVANE_SNAPSHOTS "/") + name + QStringLiteral(".png");
+            QTest::newRow(qPrintable(name)) << reference << words;
             // Qt's offscreen platform keeps its backing store at one pixel a pixel whatever the
             // screen's ratio; grab() paints through the same bands at every ratio.
             if (!words.contains(QStringLiteral("--dpr")))
                 QTest::addRow("%s, from the backing store", qPrintable(name))
-                    << name << (words << QStringLiteral("--backing-store"));
+                    << reference << (words << QStringLiteral("--backing-store"));
         }
+        // The README's picture is today's window, as the snapshot tool makes it (update.sh).
+        QTest::newRow("the README's picture")
+            << QStringLiteral(BRIVANE_README_PICTURE)
+            << QStringList{QStringLiteral("--screen"), QStringLiteral("1600x1200")};
     }
 
     void matchesItsReference()
@@ -56,8 +62,7 @@ private slots:
         QVERIFY(snapshot.waitForFinished(60000));
         QCOMPARE(snapshot.exitCode(), 0);
 
-        const QImage picture(QStringLiteral(BRIVANE_SNAPSHOTS "/") + reference +
-                             QStringLiteral(".png"));
+        const QImage picture(reference);
         QVERIFY2(!picture.isNull(), "no reference picture: run tests/app/snapshots/update.sh");
         const QImage want = picture.convertToFormat(QImage::Format_ARGB32);
         const QImage got = QImage(out).convertToFormat(QImage::Format_ARGB32);

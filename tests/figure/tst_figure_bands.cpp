@@ -7,12 +7,11 @@
 
 #include "figure/qt/FigureView.h"
 #include "render/qt/BandPool.h"
-#include "render/qt/PaintBands.h"
+#include "render/qt/RasterInternals.h"
 #include "tests/PixelDifference.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QSet>
 #include <QTest>
 
 namespace
@@ -27,14 +26,12 @@ struct BandedFrame {
     QImage::Format format = QImage::Format_RGB32; // the backing store's on X11
 };
 
-// The view drawn into an image as into a window's backing store, by the bands of `pool` the
-// way `path` says or, without one, in one pass; `bands` says how many it used.
-QImage drawn(const BandedFrame& frame, BandPool* pool, int& bands,
-             FigureView::PaintPath path = FigureView::PaintPath::SharedLines)
+// The view drawn into an image as into a window's backing store, by the bands of `pool` or,
+// without one, in one pass; `bands` says how many it used.
+QImage drawn(const BandedFrame& frame, BandPool* pool, int& bands)
 {
     FigureView view{FigureViewSettings{}};
     view.setBandPool(pool);
-    view.setPaintPath(path);
     view.resize(frame.view);
     for (const auto& [name, at] : frame.drags)
         view.moveFreePoint(name, at);
@@ -112,18 +109,11 @@ private slots:
         int single = 0;
         const QImage once = drawn(frame, nullptr, single);
         QCOMPARE(single, 1);
-        // The lines shared out among the threads, or drawn on this one after the bands.
-        for (const auto path :
-             {FigureView::PaintPath::SharedLines, FigureView::PaintPath::LinesHere}) {
-            int bands = 0;
-            const QImage banded = drawn(frame, &pool, bands, path);
-            QCOMPARE(bands > 1, inBands);
-            const QString difference = pixelDifference(banded, once);
-            QVERIFY2(difference.isEmpty(),
-                     qPrintable(difference + (path == FigureView::PaintPath::SharedLines
-                                                  ? QStringLiteral(", lines shared")
-                                                  : QStringLiteral(", lines here"))));
-        }
+        int bands = 0;
+        const QImage banded = drawn(frame, &pool, bands);
+        QCOMPARE(bands > 1, inBands);
+        const QString difference = pixelDifference(banded, once);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A pupil's drag, frame by frame: the lines' threads wait for one another wherever the
@@ -133,7 +123,6 @@ private slots:
         BandPool pool(6);
         FigureView banded{FigureViewSettings{}};
         banded.setBandPool(&pool);
-        banded.setPaintPath(FigureView::PaintPath::SharedLines);
         FigureView once{FigureViewSettings{}};
         for (FigureView* view : {&banded, &once})
             view->resize(1500, 1000);
@@ -153,28 +142,6 @@ private slots:
         }
     }
 
-    // Left to itself, the view tries each way in its first frames, then keeps to the quickest:
-    // every frame the same picture.
-    void theQuickestWayByItself()
-    {
-        BandPool pool(6);
-        FigureView chooses{FigureViewSettings{}};
-        chooses.setBandPool(&pool);
-        FigureView once{FigureViewSettings{}};
-        for (FigureView* view : {&chooses, &once})
-            view->resize(1500, 1000);
-        QImage a(1500, 1000, QImage::Format_RGB32);
-        QImage b(a.size(), a.format());
-        once.render(&b);
-        QSet<FigureView::PaintPath> tried;
-        for (int frame = 0; frame < 12; ++frame) {
-            chooses.render(&a);
-            tried.insert(chooses.lastPath());
-            QVERIFY2(a == b, qPrintable(QStringLiteral("frame %1 differs").arg(frame)));
-        }
-        QCOMPARE(tried.size(), 3);
-    }
-
     // The pool may be smaller than the bands would be: its threads take a few bands each, one
     // after the other, the lines' threads drawing over the first as the others are painted.
     void aPoolOfTwo()
@@ -182,14 +149,27 @@ private slots:
         BandPool pool(2);
         int single = 0;
         const QImage once = drawn(frame({1500, 1000}), nullptr, single);
-        for (const auto path :
-             {FigureView::PaintPath::SharedLines, FigureView::PaintPath::LinesHere}) {
-            int bands = 0;
-            const QImage banded = drawn(frame({1500, 1000}), &pool, bands, path);
-            QCOMPARE(bands, 2 * PaintBands::kBandsPerThread);
-            const QString difference = pixelDifference(banded, once);
-            QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        }
+        int bands = 0;
+        const QImage banded = drawn(frame({1500, 1000}), &pool, bands);
+        QCOMPARE(bands, 2 * FigureView::kBandsPerThread);
+        const QString difference = pixelDifference(banded, once);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Run last: the failure stays for the rest of the process. Where Qt does not do what the
+    // bands and the names' outlines take from it, the view paints in one pass, names by Qt.
+    void aQtThatDoesNotTakesThePlainPath()
+    {
+        BandPool pool(4);
+        int single = 0;
+        const BandedFrame whiteboard = frame({3840, 2160});
+        const QImage once = drawn(whiteboard, nullptr, single);
+        rasterinternals::failForTesting();
+        int bands = 0;
+        const QImage plain = drawn(whiteboard, &pool, bands);
+        QCOMPARE(bands, 1);
+        const QString difference = pixelDifference(plain, once);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "figure/qt/NameOutlines.h"
 #include "render/qt/FaceLibrary.h"
+#include "render/qt/RasterInternals.h"
 
 #include <QApplication>
 #include <QImage>
@@ -75,7 +76,10 @@ private slots:
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(3, 2);
             if (fromOutlines) {
-                [&] { QVERIFY(NameOutlines::drawnAsOutlines(painter, pixels)); }();
+                [&] {
+                    QVERIFY(
+                        rasterinternals::glyphsDrawnAsOutlines(painter.deviceTransform(), pixels));
+                }();
                 outlines.draw(painter, baseline);
             } else {
                 painter.setPen(QColor(255, 0, 0));
@@ -94,11 +98,11 @@ private slots:
     {
         QImage image(100, 100, QImage::Format_RGB32);
         QPainter painter(&image);
-        QVERIFY(!NameOutlines::drawnAsOutlines(painter, 64));
-        QVERIFY(NameOutlines::drawnAsOutlines(painter, 65));
+        QVERIFY(!rasterinternals::glyphsDrawnAsOutlines(painter.deviceTransform(), 64));
+        QVERIFY(rasterinternals::glyphsDrawnAsOutlines(painter.deviceTransform(), 65));
         painter.scale(2, 2);
-        QVERIFY(!NameOutlines::drawnAsOutlines(painter, 32));
-        QVERIFY(NameOutlines::drawnAsOutlines(painter, 33));
+        QVERIFY(!rasterinternals::glyphsDrawnAsOutlines(painter.deviceTransform(), 32));
+        QVERIFY(rasterinternals::glyphsDrawnAsOutlines(painter.deviceTransform(), 33));
     }
 };
 

@@ -12,9 +12,7 @@
 #include "render/qt/ThreadFaces.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
 #include <QRawFont>
 #include <QTest>
@@ -59,12 +57,6 @@ void aStrokeAcrossEveryRow(PictureBox& pane)
     pane.Line(1500, 100, 9000, 10400);
 }
 
-void signsAndOneMoreLine(PictureBox& pane)
-{
-    writeLines(pane);
-    pane.Print(QStringLiteral("Donc ABCD est un parallélogramme."));
-}
-
 QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at, qreal ratio)
 {
     QImage image((size + QSize(at.x() + 3, at.y() + 2)) * ratio, format);
@@ -74,20 +66,9 @@ QImage drawn(PaneWidget& widget, QSize size, QImage::Format format, QPoint at, q
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void written(PictureBox& pane, Writer write)
-{
-    pane.setAutoRedraw(true);
-    pane.Cls();
-    write(pane);
-}
-
-// What a repaint of the window does to the two panes.
-enum class Repaint { BothWaiting, FirstWaiting, SecondCovered, NotTheWindows };
-
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
-Q_DECLARE_METATYPE(Repaint)
 
 class TestPaneBands : public QObject
 {
@@ -178,77 +159,6 @@ private slots:
         // The pixmap is made at the widget's own ratio, the screen's.
         if (ratio == banded.devicePixelRatioF())
             QVERIFY(inOnePass == throughAPixmap);
-    }
-
-    // A repaint of the window paints the panes that wait for one in one run of the threads,
-    // the first pane painted painting the other's picture too, to the pixels each would paint.
-    void panesInOneRun_data()
-    {
-        QTest::addColumn<Repaint>("repaint");
-        QTest::addColumn<int>("panes");
-        QTest::newRow("both waiting") << Repaint::BothWaiting << 2;
-        // The second's picture has not changed: it is not painted again.
-        QTest::newRow("the first waiting alone") << Repaint::FirstWaiting << 1;
-        // A widget under the second, painted after the first, would be painted over it.
-        QTest::newRow("a widget under the second") << Repaint::SecondCovered << 1;
-        // grab(), or an expose: each pane on its own.
-        QTest::newRow("not the window's repaint") << Repaint::NotTheWindows << 1;
-    }
-
-    void panesInOneRun()
-    {
-        QFETCH(Repaint, repaint);
-        QFETCH(int, panes);
-        FaceLibrary faces;
-        // Five threads for eight bands: some paint one of each pane.
-        BandPool pool(5);
-        ThreadFaces threads(pool, faces);
-        PaneFlush flush;
-        QWidget window;
-        window.resize(3100, 1300);
-        PictureBox first(QStringLiteral("PictDonc"), 0, 0, 45000, 10500, 1, faces);
-        PictureBox second(QStringLiteral("PictHypo"), 300, 11000, 45000, 7500, 2, faces);
-        for (PictureBox* pane : {&first, &second}) {
-            pane->setBackColor(RGB(255, 251, 240));
-            written(*pane, &signsInTheirLines);
-        }
-        PaneWidget firstWidget(first, faces, &window, &threads);
-        // Between the two panes, painted after the first and before the second.
-        QLabel cover(QStringLiteral("AB"), &window);
-        cover.setAutoFillBackground(true);
-        cover.setGeometry(2000, 700, 80, 300);
-        cover.setVisible(repaint == Repaint::SecondCovered);
-        PaneWidget secondWidget(second, faces, &window, &threads);
-        firstWidget.setFlush(&flush);
-        secondWidget.setFlush(&flush);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-
-        written(first, &signsAndOneMoreLine);
-        if (repaint != Repaint::FirstWaiting)
-            written(second, &signsAndOneMoreLine);
-        if (repaint != Repaint::NotTheWindows)
-            flush.begin();
-        window.repaint();
-        flush.end();
-        QCOMPARE(firstWidget.lastRunPanes(), panes);
-        QVERIFY(firstWidget.lastBands() > 1);
-        QVERIFY(secondWidget.lastBands() > 1);
-        const QPaintDevice* device = window.backingStore()->paintDevice();
-        QCOMPARE(device->devType(), int(QInternal::Image));
-        const QImage shown =
-            static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-        // The window drawn afresh, each pane on its own.
-        const QImage afresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), afresh.size());
-        QVERIFY(shown == afresh);
-        // A repaint after it, with nothing changed, paints the same again.
-        flush.begin();
-        window.repaint();
-        flush.end();
-        QVERIFY(static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32) ==
-                afresh);
     }
 };
 
