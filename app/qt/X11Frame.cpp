@@ -74,6 +74,12 @@ bool windowManagerPromisesFrames()
     return std::find(hints, hints + count, request) != hints + count;
 }
 
+quint32 frameExtentsAtom()
+{
+    xcb_connection_t* c = connection();
+    return c ? atom(c, "_NET_FRAME_EXTENTS") : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 void askForFunctions(QWindow& window)
 {
     // On the window itself, not through QWidget, which would add the system menu that a button

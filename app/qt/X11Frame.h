@@ -27,6 +27,9 @@ bool windowManagerRunning();
 // (_NET_REQUEST_FRAME_EXTENTS among the hints of _NET_SUPPORTED).
 bool windowManagerPromisesFrames();
 
+// The atom of _NET_FRAME_EXTENTS, the property in which the window manager tells a window's frame.
+quint32 frameExtentsAtom();
+
 // Asks for a title bar and no buttons in the frame, with the functions the window's own buttons
 // need: moving, resizing, minimizing and maximizing, but not closing. Call it on a window not
 // yet mapped.
