@@ -44,10 +44,14 @@ namespace
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
 #ifndef Q_OS_WIN
-// How long start-up waits for the window manager to say which frame it will draw. Those that
-// say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
-// machine; late, the window is shown unframed and placed again once framed.
+// How long start-up waits for the window manager to say which frame it will draw before it
+// lays the window out without one. Those that say they will (openbox, xfwm4, Mutter) do in a
+// millisecond or two, a few more on a loaded machine. A later answer is still taken: the window
+// is laid out again for that frame and mapped once, at its place. Only a window manager that
+// has not answered at all by kFrameGiveUp gets the window shown unframed, placed again once
+// framed (xfwm4 takes such a window, as tall as the screen once framed, for a maximized one).
 constexpr std::chrono::milliseconds kFramePatience{50};
+constexpr std::chrono::milliseconds kFrameGiveUp{1000};
 
 bool onX11()
 {
@@ -160,25 +164,49 @@ void MainWindow::start()
     winId();
     const auto asked = std::chrono::steady_clock::now();
     m_frameRequest = std::make_unique<FrameExtentsRequest>(
-        *windowHandle(), kFramePatience, [this, asked](std::optional<QMargins> promised) {
+        *windowHandle(), kFramePatience, kFrameGiveUp,
+        [this] {
+            // The layout goes ahead without a frame; the window is shown once it knows one.
+            qCDebug(lcWindow) << "no frame promised after" << kFramePatience.count()
+                              << "ms: laid out without one, shown once it is";
+            m_frameLate = true;
+            m_form->Form_Load();
+        },
+        [this, asked](std::optional<QMargins> promised) {
             const std::chrono::duration<double, std::milli> waited =
                 std::chrono::steady_clock::now() - asked;
             qCDebug(lcWindow) << (promised ? "frame promised" : "no frame promised") << "after"
                               << waited.count() << "ms:" << promised.value_or(QMargins())
                               << "Qt has" << frameNow();
+            Window& w = m_form->window();
+            const FrameMargins frame = promised ? FrameMargins{pixelsToTwips(promised->left()),
+                                                               pixelsToTwips(promised->top()),
+                                                               pixelsToTwips(promised->right()),
+                                                               pixelsToTwips(promised->bottom())}
+                                                : FrameMargins{};
             if (promised) {
                 m_framePromised = true;
-                const QMargins& m = *promised;
-                m_form->window().frameExpected({pixelsToTwips(m.left()), pixelsToTwips(m.top()),
-                                                pixelsToTwips(m.right()),
-                                                pixelsToTwips(m.bottom())});
+                if (!m_frameLate)
+                    w.frameExpected(frame);
             } else {
                 // Made again when shown, it is placed by its frame: Qt takes a place given
                 // before the window exists as the frame's, and one given after as the client
                 // area's, for a frame it does not know yet.
                 destroy();
             }
-            m_form->Form_Load();
+            if (!std::exchange(m_frameLate, false)) {
+                m_form->Form_Load();
+                return;
+            }
+            // Form_Load has run for no frame: the window is laid out again for the frame
+            // promised, as for any frame reported, placed for it and shown, once.
+            if (promised)
+                w.systemGeometryChanged({w.Left(), w.Top(), w.Width(), w.Height()}, frame);
+            applyGeometry();
+            if (std::exchange(m_showWaiting, false)) {
+                showWindow();
+                repaintWindow();
+            }
         });
 #endif
 }
@@ -460,6 +488,10 @@ void MainWindow::applyState()
 
 void MainWindow::showWindow()
 {
+    if (m_frameLate) {
+        m_showWaiting = true;
+        return;
+    }
     m_figureFollower->followNow();
 #ifdef Q_OS_WIN
     QWidget::show();

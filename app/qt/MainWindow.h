@@ -105,6 +105,10 @@ private:
 #endif
     // The window manager said which frame it will draw, before the window was first shown.
     bool m_framePromised = false;
+    // The window manager has not said yet which frame it will draw, past the patience: Show
+    // waits for it.
+    bool m_frameLate = false;
+    bool m_showWaiting = false;
     std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
     bool m_following = false; // the widget is being told the geometry its window has

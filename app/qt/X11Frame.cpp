@@ -109,12 +109,20 @@ void askAgainForLostSize(quintptr window, QSize clientSize)
 } // namespace x11frame
 
 FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
+                                         std::chrono::milliseconds giveUp,
+                                         std::function<void()> late,
                                          std::function<void(std::optional<QMargins>)> done)
-    : m_window(window.winId()), m_done(std::move(done))
+    : m_window(window.winId()), m_late(std::move(late)), m_done(std::move(done))
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
-    connect(&m_patience, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+    connect(&m_patience, &QTimer::timeout, this, [this] {
+        if (auto late = std::exchange(m_late, nullptr))
+            late();
+    });
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setInterval(giveUp);
+    connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     xcb_connection_t* c = connection();
     if (!c) {
         QMetaObject::invokeMethod(
@@ -134,6 +142,7 @@ FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseco
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
     m_patience.start();
+    m_giveUp.start();
 }
 
 FrameExtentsRequest::~FrameExtentsRequest()
@@ -175,6 +184,8 @@ bool FrameExtentsRequest::nativeEventFilter(const QByteArray& eventType, void* m
 void FrameExtentsRequest::finish(std::optional<QMargins> promised)
 {
     m_patience.stop();
+    m_giveUp.stop();
+    m_late = nullptr;
     m_waiting = false;
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
