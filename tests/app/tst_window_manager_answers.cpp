@@ -118,8 +118,8 @@ public:
     void report() override
     {
         m_widget = m_client;
+        heard.push_back(m_client + m_margins);
         m_form.window().systemGeometryChanged(twips(m_client + m_margins), marginsTwips());
-        heard.push_back(pixels(m_form.window()));
     }
 
     // WindowSystem: as MainWindow makes its requests of a shown window.
@@ -176,7 +176,7 @@ public:
 
     WindowManagerAnswers answers;
     std::vector<QRect> sent;  // every client area the program asked for
-    std::vector<QRect> heard; // the frame the model had after each report
+    std::vector<QRect> heard; // every frame reported to the model
     std::size_t granted = 0;
 
 private:
