@@ -87,19 +87,23 @@ def placements(title, seconds, ready_fd):
             continue
         e = d.next_event()
         if e.type == X.CreateNotify and e.parent == root:
-            # Selected at once: the program sizes its window before it maps it.
+            # Selected at once: the program sizes its window before it maps it. The server is
+            # held meanwhile, so that what is read is the window as it stood when selected:
+            # every later change comes as an event.
+            d.grab_server()
             e.window.change_attributes(event_mask=X.StructureNotifyMask)
             watched[e.window.id] = e.window
             try:
-                # Read after selecting: no change goes unseen in between.
                 g = e.window.get_geometry()
                 size[e.window.id] = (g.width, g.height)
                 # Mapped before it was selected (a watcher kept waiting on a busy machine), its
-                # map is seen here; its MapNotify, if it comes, is that same map.
+                # map is seen here.
                 if e.window.get_attributes().map_state != X.IsUnmapped and named(e.window):
                     was_mapped(e.window)
             except Exception:
                 size[e.window.id] = (e.width, e.height)
+            d.ungrab_server()
+            d.flush()
         elif e.type == X.ConfigureNotify and e.window.id in watched:
             if (e.width, e.height) != size[e.window.id]:
                 size[e.window.id] = (e.width, e.height)
