@@ -9,11 +9,11 @@
 
 #include <xcb/xproto.h>
 
-GrantedGeometry::GrantedGeometry(quintptr window, QObject* context,
-                                 std::function<void(std::optional<QSize>)> answered,
-                                 std::function<void()> letGo)
-    : m_window(window), m_context(context), m_answered(std::move(answered)),
-      m_letGo(std::move(letGo))
+GrantedGeometry::GrantedGeometry(quintptr window, quint32 extentsAtom, QObject* context,
+                                 std::function<void(Heard, QSize)> heard,
+                                 std::function<void()> answered, std::function<void()> letGo)
+    : m_window(window), m_extentsAtom(extentsAtom), m_context(context), m_heard(std::move(heard)),
+      m_answered(std::move(answered)), m_letGo(std::move(letGo))
 {
 }
 
@@ -22,8 +22,9 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
     if (eventType != QByteArrayView("xcb_generic_event_t"))
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    // The high bit marks an event the window manager sent itself, as it does for a refusal.
-    // A new frame (its extents are a property) can come without a new client size.
+    // The high bit marks an event the window manager sent itself, as it does for a refusal and
+    // to say where it put the window. A new frame (its extents are a property) can come
+    // without a new client size.
     switch (event->response_type & 0x7f) {
     case XCB_FOCUS_IN: {
         const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
@@ -35,13 +36,19 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
         const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         if (configure->window != m_window)
             return false;
-        m_configured = QSize(configure->width, configure->height);
+        m_heard((event->response_type & 0x80) ? Heard::ConfiguredByWindowManager
+                                              : Heard::Configured,
+                QSize(configure->width, configure->height));
         break;
     }
-    case XCB_PROPERTY_NOTIFY:
-        if (static_cast<const xcb_property_notify_event_t*>(message)->window != m_window)
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window != m_window)
             return false;
+        if (property->atom == m_extentsAtom)
+            m_heard(Heard::Extents, QSize());
         break;
+    }
     default:
         return false;
     }
@@ -53,7 +60,7 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
         m_context,
         [this] {
             m_pending = false;
-            m_answered(std::exchange(m_configured, std::nullopt));
+            m_answered();
         },
         Qt::QueuedConnection);
     return false;

@@ -7,31 +7,34 @@
 #include <QSize>
 
 #include <functional>
-#include <optional>
 
-// Tells when the X11 window manager has answered about a window's geometry, also when it kept
-// a size of its own, and when it changed the frame around it. A tiling window manager answers
-// a request it will not grant with the size the window already has; Qt then sends the widget
-// no event, and the widget goes on believing in the size it asked for. `answered` runs after
-// Qt has taken the answer in, once however many answers came in one go, with the last client
-// size the window manager configured or confirmed among them (native pixels), if any: a
-// property's change alone says nothing of the size. `letGo` runs when the
-// window manager ends a grab of the pointer or the keyboard, as at the end of a drag of the
-// frame.
+// Tells what the X11 window manager says of a window's geometry, event by event, and when it
+// has answered, also where it kept a size of its own. A tiling window manager answers a request
+// it will not grant with the size the window already has; Qt then sends the widget no event,
+// and the widget goes on believing in the size it asked for.
+// - `heard` runs for each ConfigureNotify of the window (with its size in native pixels, and
+//   whether the window manager sent it itself) and for each new _NET_FRAME_EXTENTS (no size),
+//   before Qt takes the event in;
+// - `answered` runs after Qt has taken the events in, once however many came in one go;
+// - `letGo` runs when the window manager ends a grab of the pointer or the keyboard, as at the
+//   end of a drag of the frame.
 class GrantedGeometry final : public QAbstractNativeEventFilter
 {
 public:
-    GrantedGeometry(quintptr window, QObject* context,
-                    std::function<void(std::optional<QSize>)> answered,
+    enum class Heard { Extents, Configured, ConfiguredByWindowManager };
+
+    GrantedGeometry(quintptr window, quint32 extentsAtom, QObject* context,
+                    std::function<void(Heard, QSize)> heard, std::function<void()> answered,
                     std::function<void()> letGo);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     quintptr m_window;
+    quint32 m_extentsAtom;
     QObject* m_context;
-    std::function<void(std::optional<QSize>)> m_answered;
+    std::function<void(Heard, QSize)> m_heard;
+    std::function<void()> m_answered;
     std::function<void()> m_letGo;
     bool m_pending = false;
-    std::optional<QSize> m_configured;
 };

@@ -44,16 +44,36 @@ namespace
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
 #ifndef Q_OS_WIN
-// How long start-up waits for the window manager to say which frame it will draw. Those that
-// say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
-// machine; late, the window is shown unframed and placed again once framed.
+// How long start-up waits for the window manager to say which frame it will draw before it
+// lays the window out without one. Those that say they will (openbox, xfwm4, Mutter) do in a
+// millisecond or two, a few more on a loaded machine. A later answer is still taken: the window
+// is laid out again for that frame and mapped once, at its place. Only a window manager that
+// has not answered at all by kFrameGiveUp gets the window shown unframed, placed again once
+// framed (xfwm4 takes such a window, as tall as the screen once framed, for a maximized one).
 constexpr std::chrono::milliseconds kFramePatience{50};
+constexpr std::chrono::milliseconds kFrameGiveUp{1000};
 
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
+
+// How long reports wait for a window manager to settle a maximize or restore, or to configure
+// the window after new extents. openbox and xfwm4 do within a few milliseconds; a window
+// manager that never does (one that ignores the request) is not waited for any longer, and an
+// answer later still is a report like any other.
+constexpr std::chrono::milliseconds kSettlePatience{500};
 #endif
+
+// A window manager frames the window and answers its requests in its own time.
+bool managedByWindowManager()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return onX11() && x11frame::windowManagerRunning();
+#endif
+}
 
 ScreenSize primaryScreenTwips()
 {
@@ -98,7 +118,8 @@ int windowStateOf(Qt::WindowStates states)
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_form(std::make_unique<Form1>(m_faces, primaryScreenTwips())),
-      m_canPlaceItself(canPlaceOwnWindow(QGuiApplication::platformName().toStdString()))
+      m_canPlaceItself(canPlaceOwnWindow(QGuiApplication::platformName().toStdString())),
+      m_answers(*this, managedByWindowManager())
 {
     setObjectName(QStringLiteral("Form1"));
     //: The window's caption, in its title bar: the program's name and the exercise's number.
@@ -118,6 +139,14 @@ MainWindow::MainWindow(QWidget* parent)
     const TwipRect created = {w.Left(), w.Top(), w.Width(), w.Height()};
     resize(twipsToWholePixels(created.width), twipsToWholePixels(created.height));
     w.setWindowSystem(this);
+#ifndef Q_OS_WIN
+    m_heldReports.setSingleShot(true);
+    m_heldReports.setInterval(kSettlePatience);
+    connect(&m_heldReports, &QTimer::timeout, this, [this] {
+        if (!m_ended)
+            m_answers.overdue();
+    });
+#endif
     followPrimaryScreen();
     buildWidgets();
 }
@@ -135,25 +164,49 @@ void MainWindow::start()
     winId();
     const auto asked = std::chrono::steady_clock::now();
     m_frameRequest = std::make_unique<FrameExtentsRequest>(
-        *windowHandle(), kFramePatience, [this, asked](std::optional<QMargins> promised) {
+        *windowHandle(), kFramePatience, kFrameGiveUp,
+        [this] {
+            // The layout goes ahead without a frame; the window is shown once it knows one.
+            qCDebug(lcWindow) << "no frame promised after" << kFramePatience.count()
+                              << "ms: laid out without one, shown once it is";
+            m_frameLate = true;
+            m_form->Form_Load();
+        },
+        [this, asked](std::optional<QMargins> promised) {
             const std::chrono::duration<double, std::milli> waited =
                 std::chrono::steady_clock::now() - asked;
             qCDebug(lcWindow) << (promised ? "frame promised" : "no frame promised") << "after"
                               << waited.count() << "ms:" << promised.value_or(QMargins())
                               << "Qt has" << frameNow();
+            Window& w = m_form->window();
+            const FrameMargins frame = promised ? FrameMargins{pixelsToTwips(promised->left()),
+                                                               pixelsToTwips(promised->top()),
+                                                               pixelsToTwips(promised->right()),
+                                                               pixelsToTwips(promised->bottom())}
+                                                : FrameMargins{};
             if (promised) {
                 m_framePromised = true;
-                const QMargins& m = *promised;
-                m_form->window().frameExpected({pixelsToTwips(m.left()), pixelsToTwips(m.top()),
-                                                pixelsToTwips(m.right()),
-                                                pixelsToTwips(m.bottom())});
+                if (!m_frameLate)
+                    w.frameExpected(frame);
             } else {
                 // Made again when shown, it is placed by its frame: Qt takes a place given
                 // before the window exists as the frame's, and one given after as the client
                 // area's, for a frame it does not know yet.
                 destroy();
             }
-            m_form->Form_Load();
+            if (!std::exchange(m_frameLate, false)) {
+                m_form->Form_Load();
+                return;
+            }
+            // Form_Load has run for no frame: the window is laid out again for the frame
+            // promised, as for any frame reported, placed for it and shown, once.
+            if (promised)
+                w.systemGeometryChanged({w.Left(), w.Top(), w.Width(), w.Height()}, frame);
+            applyGeometry();
+            if (std::exchange(m_showWaiting, false)) {
+                showWindow();
+                repaintWindow();
+            }
         });
 #endif
 }
@@ -337,13 +390,59 @@ void MainWindow::applyGeometry()
         m_applying = false;
         return;
     }
+    const QSize client(
+        std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
+        std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+    if (!isVisible()) {
+        // Not yet shown, it is placed by its frame: Qt turns that into the client area's place
+        // once it knows the frame.
+        if (m_canPlaceItself)
+            move(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()));
+        resize(client);
+        m_applying = false;
+        return;
+    }
+    m_applying = false;
+    // Shown, it is placed by its client area, with the margins as they stand when the request
+    // goes out: QWidget::move would turn the frame's place into the client area's with the
+    // margins it last heard of, a frame behind while the window manager changes it.
+    m_answers.ask(QPoint(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top())), client);
+}
+
+QRect MainWindow::client() const
+{
+#ifndef Q_OS_WIN
+    // Under X11 the platform window has what the window manager said, the widget what it was
+    // last told.
+    if (m_granted && windowHandle())
+        return windowHandle()->geometry();
+#endif
+    return geometry();
+}
+
+QMargins MainWindow::margins() const
+{
+    return frameNow();
+}
+
+void MainWindow::send(const QRect& client)
+{
+    m_applying = true;
     // Where the compositor places the window (Wayland), asking for a place would only be
     // ignored; the size is still ours to ask.
     if (m_canPlaceItself)
-        move(twipsToWholePixels(w.Left()), twipsToWholePixels(w.Top()));
-    resize(std::max(1, twipsToWholePixels(static_cast<double>(w.Width()) - m.left - m.right)),
-           std::max(1, twipsToWholePixels(static_cast<double>(w.Height()) - m.top - m.bottom)));
+        setGeometry(client);
+    else
+        resize(client.size());
     m_applying = false;
+}
+
+void MainWindow::watchHeldReports()
+{
+    if (!m_answers.holdsReports())
+        m_heldReports.stop();
+    else if (!m_heldReports.isActive())
+        m_heldReports.start();
 }
 
 void MainWindow::applyState()
@@ -355,10 +454,14 @@ void MainWindow::applyState()
                        : state == kMinimized ? Qt::WindowMinimized
                                              : Qt::WindowNoState);
     } else if (state == kMaximized) {
+        m_answers.stateAsked();
+        watchHeldReports();
         showMaximized();
     } else if (state == kMinimized) {
         showMinimized();
     } else {
+        m_answers.stateAsked();
+        watchHeldReports();
         showNormal();
     }
     m_applying = false;
@@ -371,6 +474,10 @@ void MainWindow::applyState()
 
 void MainWindow::showWindow()
 {
+    if (m_frameLate) {
+        m_showWaiting = true;
+        return;
+    }
     m_figureFollower->followNow();
 #ifdef Q_OS_WIN
     QWidget::show();
@@ -382,8 +489,19 @@ void MainWindow::showWindow()
     QWidget::show();
     if (!m_granted && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_granted = std::make_unique<GrantedGeometry>(
-            winId(), this,
-            [this](std::optional<QSize> configured) { followGrantedGeometry(configured); },
+            winId(), x11frame::frameExtentsAtom(), this,
+            [this](GrantedGeometry::Heard heard, QSize size) {
+                if (heard == GrantedGeometry::Heard::Extents) {
+                    m_answers.extentsChanged();
+                    watchHeldReports();
+                    return;
+                }
+                const qreal ratio = devicePixelRatio();
+                m_answers.configured(
+                    QSize(qRound(size.width() / ratio), qRound(size.height() / ratio)),
+                    heard == GrantedGeometry::Heard::ConfiguredByWindowManager);
+            },
+            [this] { followGrantedGeometry(); },
             [this] {
                 if (m_ended)
                     return;
@@ -397,49 +515,20 @@ void MainWindow::showWindow()
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
     // and no event tells of them: without this report the frame would stand out of the screen.
     if (!m_canPlaceItself)
-        reportGeometry();
+        m_answers.report();
 }
 
-// The window manager has answered. Where it kept a size or place of its own, the widget still
-// believes in the one it asked for: tell it the truth, as Qt does for a granted change, so
-// that its resize event lays the exercise out for the client area the window really has and
-// the whole of it is painted. A frame that changed around an unchanged client area (borders
-// put back on a restored window) is news to the window model all the same. No new request
-// goes out from here.
-void MainWindow::followGrantedGeometry(std::optional<QSize> configured)
+// The window manager has answered: WindowManagerAnswers says whether the model hears of it now.
+// No new request goes out from here but those the model's passes make.
+void MainWindow::followGrantedGeometry()
 {
-    QWindow* handle = windowHandle();
+    const QWindow* handle = windowHandle();
     if (!handle || m_ended)
         return;
-    const QRect granted = handle->geometry();
-    qCDebug(lcWindow) << "answered" << granted << handle->frameMargins() << "widget has"
-                      << geometry() << frameGeometry();
-    if (granted.topLeft() != geometry().topLeft()) {
-        QMoveEvent moved(granted.topLeft(), geometry().topLeft());
-        QCoreApplication::sendEvent(handle, &moved);
-    }
-    if (granted.size() != size()) {
-        QResizeEvent resized(granted.size(), size());
-        QCoreApplication::sendEvent(handle, &resized);
-        return;
-    }
-    // A size the window manager configured or confirmed, and the one the window asked for:
-    // granted. The window model hears it, so that a window manager that granted it and then
-    // changed the size itself (the end of a user's drag of the frame) is not taken for one
-    // that keeps a size of its own. Without such an answer, the size is the one asked for,
-    // which the window manager may still refuse: only the frame is news.
-    const qreal ratio = handle->devicePixelRatio();
-    if (configured && QSize(qRound(configured->width() / ratio),
-                            qRound(configured->height() / ratio)) == size()) {
-        reportGeometry();
-        return;
-    }
-    const FrameMargins now = marginsTwips();
-    const FrameMargins& known = m_form->window().frameMargins();
-    const auto px = [](float twips) { return twipsToWholePixels(twips); };
-    if (px(now.left) != px(known.left) || px(now.top) != px(known.top) ||
-        px(now.right) != px(known.right) || px(now.bottom) != px(known.bottom))
-        reportGeometry();
+    qCDebug(lcWindow) << "answered" << handle->geometry() << handle->frameMargins() << "widget has"
+                      << geometry() << frameGeometry() << (m_answers.holdsReports() ? "held" : "");
+    m_answers.answered();
+    watchHeldReports();
 }
 
 void MainWindow::repaintWindow()
@@ -465,8 +554,33 @@ TwipRect MainWindow::maximizedGeometry() const
 
 void MainWindow::reportGeometry()
 {
-    if (m_applying)
+    if (m_applying || m_following)
         return;
+    m_answers.moved();
+}
+
+// Where the window manager kept a size or place of its own, the widget still believes in the
+// one it asked for: it is told the truth, as Qt does for a granted change, so that the pass
+// lays the exercise out for the client area the window really has and the whole of it is
+// painted.
+void MainWindow::report()
+{
+#ifndef Q_OS_WIN
+    QWindow* handle = windowHandle();
+    if (m_granted && handle) {
+        const QRect granted = handle->geometry();
+        m_following = true;
+        if (granted.topLeft() != geometry().topLeft()) {
+            QMoveEvent moved(granted.topLeft(), geometry().topLeft());
+            QCoreApplication::sendEvent(handle, &moved);
+        }
+        if (granted.size() != size()) {
+            QResizeEvent resized(granted.size(), size());
+            QCoreApplication::sendEvent(handle, &resized);
+        }
+        m_following = false;
+    }
+#endif
     qCDebug(lcWindow) << "reported" << geometry() << frameNow();
     ++m_reporting;
     m_form->window().systemGeometryChanged(frameTwips(), marginsTwips());

@@ -4,11 +4,13 @@
 
 #include "app/Form1.h"
 #include "app/Window.h"
+#include "app/WindowManagerAnswers.h"
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FirstTouch.h"
 #include "render/qt/ThreadFaces.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -21,7 +23,9 @@ class GrantedGeometry;
 // The real window: it owns the exercise's window (Form1), a widget for each of its controls,
 // and stands for the window system in Form1's eyes, turning its property changes into Qt calls
 // and Qt's events into its handlers.
-class MainWindow final : public QWidget, private WindowSystem
+class MainWindow final : public QWidget,
+                         private WindowSystem,
+                         private WindowManagerAnswers::Platform
 {
     Q_OBJECT
 public:
@@ -64,9 +68,18 @@ private:
     void endProgram() override;
     TwipRect maximizedGeometry() const override;
 
+    // What the window manager's answers are to the window model (WindowManagerAnswers).
+    QRect client() const override;
+    QRect widgetClient() const override { return geometry(); }
+    QMargins margins() const override;
+    void send(const QRect& client) override;
+    void report() override;
+
     QMargins frameNow() const;
     void reportGeometry();
-    void followGrantedGeometry(std::optional<QSize> configured);
+    void followGrantedGeometry();
+    // Reports held for the window manager wait this long at most.
+    void watchHeldReports();
     void followPrimaryScreen();
     void buildWidgets();
     void buildStepKeys();
@@ -89,8 +102,15 @@ private:
 #endif
     // The window manager said which frame it will draw, before the window was first shown.
     bool m_framePromised = false;
+    // The window manager has not said yet which frame it will draw, past the patience: Show
+    // waits for it.
+    bool m_frameLate = false;
+    bool m_showWaiting = false;
     std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
-    int m_reporting = 0; // layout passes a report of the window's geometry is running
+    bool m_following = false; // the widget is being told the geometry its window has
+    int m_reporting = 0;      // layout passes a report of the window's geometry is running
+    WindowManagerAnswers m_answers;
+    QTimer m_heldReports;
     bool m_ended = false;
 };

@@ -74,6 +74,12 @@ bool windowManagerPromisesFrames()
     return std::find(hints, hints + count, request) != hints + count;
 }
 
+quint32 frameExtentsAtom()
+{
+    xcb_connection_t* c = connection();
+    return c ? atom(c, "_NET_FRAME_EXTENTS") : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 void askForFunctions(QWindow& window)
 {
     // On the window itself, not through QWidget, which would add the system menu that a button
@@ -103,12 +109,20 @@ void askAgainForLostSize(quintptr window, QSize clientSize)
 } // namespace x11frame
 
 FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
+                                         std::chrono::milliseconds giveUp,
+                                         std::function<void()> late,
                                          std::function<void(std::optional<QMargins>)> done)
-    : m_window(window.winId()), m_done(std::move(done))
+    : m_window(window.winId()), m_late(std::move(late)), m_done(std::move(done))
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
-    connect(&m_patience, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+    connect(&m_patience, &QTimer::timeout, this, [this] {
+        if (auto late = std::exchange(m_late, nullptr))
+            late();
+    });
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setInterval(giveUp);
+    connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     xcb_connection_t* c = connection();
     if (!c) {
         QMetaObject::invokeMethod(
@@ -128,6 +142,7 @@ FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseco
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
     m_patience.start();
+    m_giveUp.start();
 }
 
 FrameExtentsRequest::~FrameExtentsRequest()
@@ -169,6 +184,8 @@ bool FrameExtentsRequest::nativeEventFilter(const QByteArray& eventType, void* m
 void FrameExtentsRequest::finish(std::optional<QMargins> promised)
 {
     m_patience.stop();
+    m_giveUp.stop();
+    m_late = nullptr;
     m_waiting = false;
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);

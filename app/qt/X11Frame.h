@@ -27,6 +27,9 @@ bool windowManagerRunning();
 // (_NET_REQUEST_FRAME_EXTENTS among the hints of _NET_SUPPORTED).
 bool windowManagerPromisesFrames();
 
+// The atom of _NET_FRAME_EXTENTS, the property in which the window manager tells a window's frame.
+quint32 frameExtentsAtom();
+
 // Asks for a title bar and no buttons in the frame, with the functions the window's own buttons
 // need: moving, resizing, minimizing and maximizing, but not closing. Call it on a window not
 // yet mapped.
@@ -42,11 +45,13 @@ void askAgainForLostSize(quintptr window, QSize clientSize);
 
 // Asks the window manager which frame it will put around a window not yet mapped
 // (_NET_REQUEST_FRAME_EXTENTS). `done` runs once, from the event loop: with the frame promised
-// when the answer is in, or with none when `patience` has run out without one.
+// when the answer is in, or with none when `giveUp` has run out without one. `late` runs
+// once, before it, if `patience` runs out first: the answer may still come.
 class FrameExtentsRequest final : public QObject, public QAbstractNativeEventFilter
 {
 public:
     FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
+                        std::chrono::milliseconds giveUp, std::function<void()> late,
                         std::function<void(std::optional<QMargins> promised)> done);
     ~FrameExtentsRequest() override;
 
@@ -57,7 +62,9 @@ private:
 
     quintptr m_window;
     quint32 m_extentsAtom = 0;
+    std::function<void()> m_late;
     std::function<void(std::optional<QMargins>)> m_done;
     QTimer m_patience;
+    QTimer m_giveUp;
     bool m_waiting = false;
 };

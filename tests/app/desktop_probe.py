@@ -9,11 +9,14 @@
   desktop_probe.py match MODEL SHOWN TOLERANCE
       Whether the controls of two such lists stand at the same rectangles, each number within
       TOLERANCE pixels, whatever each side names them; exit status 1 if not.
-  desktop_probe.py placements TITLE SECONDS
+  desktop_probe.py placements TITLE SECONDS READY_FD
       Through X itself, started before the program: how the window of that title is placed,
       one line per event from its creation on, "mapped WIDTH HEIGHT" and "resized WIDTH
       HEIGHT" for its client area (a move alone is not written), until SECONDS after it was
-      first mapped.
+      first mapped. It writes "listening" to the file descriptor READY_FD, and closes it, once
+      it hears of every new window: start the program after reading that line. A window it
+      finds mapped when it first looks at it counts as mapped then; a map with no unmap before
+      it is that same one.
   desktop_probe.py unpainted CONTROLS < CLIENT.ppm
       Counts the pixels of the client area (a binary PPM of it) that lie outside every
       control of CONTROLS (lines as above) and are not the window's back colour.
@@ -48,7 +51,9 @@ def layout():
         print(name, e.x - outer.x, e.y - outer.y, e.width, e.height)
 
 
-def placements(title, seconds):
+def placements(title, seconds, ready_fd):
+    import os
+
     from Xlib import X, display
 
     d = display.Display()
@@ -57,8 +62,18 @@ def placements(title, seconds):
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
+    os.write(ready_fd, b"listening\n")
+    os.close(ready_fd)
     size, mapped_at, deadline = {}, None, time.time() + 30
-    watched = {}
+    watched, mapped = {}, set()
+
+    def was_mapped(window):
+        nonlocal mapped_at
+        if mapped_at is None:
+            mapped_at = time.time()
+        mapped.add(window.id)
+        print("mapped", *size[window.id])
+        sys.stdout.flush()
 
     def named(window):
         try:
@@ -72,26 +87,34 @@ def placements(title, seconds):
             continue
         e = d.next_event()
         if e.type == X.CreateNotify and e.parent == root:
-            # Selected at once: the program sizes its window before it maps it.
+            # Selected at once: the program sizes its window before it maps it. The server is
+            # held meanwhile, so that what is read is the window as it stood when selected:
+            # every later change comes as an event.
+            d.grab_server()
             e.window.change_attributes(event_mask=X.StructureNotifyMask)
             watched[e.window.id] = e.window
             try:
-                # Read after selecting: no change goes unseen in between.
                 g = e.window.get_geometry()
                 size[e.window.id] = (g.width, g.height)
+                # Mapped before it was selected (a watcher kept waiting on a busy machine), its
+                # map is seen here.
+                if e.window.get_attributes().map_state != X.IsUnmapped and named(e.window):
+                    was_mapped(e.window)
             except Exception:
                 size[e.window.id] = (e.width, e.height)
+            d.ungrab_server()
+            d.flush()
         elif e.type == X.ConfigureNotify and e.window.id in watched:
             if (e.width, e.height) != size[e.window.id]:
                 size[e.window.id] = (e.width, e.height)
                 if mapped_at and named(e.window):
                     print("resized", e.width, e.height)
                     sys.stdout.flush()
-        elif e.type == X.MapNotify and e.window.id in watched and named(e.window):
-            if mapped_at is None:
-                mapped_at = time.time()
-            print("mapped", *size[e.window.id])
-            sys.stdout.flush()
+        elif e.type == X.UnmapNotify and e.window.id in watched:
+            mapped.discard(e.window.id)
+        elif e.type == X.MapNotify and e.window.id in watched and e.window.id not in mapped:
+            if named(e.window):
+                was_mapped(e.window)
 
 
 def rectangles(path):
@@ -162,8 +185,8 @@ if __name__ == "__main__":
         layout()
     elif sys.argv[1:2] == ["match"] and len(sys.argv) == 5:
         match(sys.argv[2], sys.argv[3], int(sys.argv[4]))
-    elif sys.argv[1:2] == ["placements"] and len(sys.argv) == 4:
-        placements(sys.argv[2], float(sys.argv[3]))
+    elif sys.argv[1:2] == ["placements"] and len(sys.argv) == 5:
+        placements(sys.argv[2], float(sys.argv[3]), int(sys.argv[4]))
     elif sys.argv[1:2] == ["unpainted"] and len(sys.argv) == 3:
         unpainted(sys.argv[2])
     else:

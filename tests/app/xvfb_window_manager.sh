@@ -18,14 +18,18 @@ source "$(dirname "$0")/desktop_lib.sh"
 in_own_session "$@"
 
 start_xvfb
-trap 'kill $xvfb $wm $watcher 2>/dev/null; kill $app 2>/dev/null; rm -f "$placed"' EXIT
+placed=$(mktemp)
+listening=$(mktemp -u)
+mkfifo "$listening"
+trap 'kill $xvfb $wm $watcher 2>/dev/null; kill $app 2>/dev/null; rm -f "$placed" "$listening"' EXIT
 start_window_manager "$manager"
 start_accessibility
-# Watching before the program starts: every size its window has from its creation on.
-placed=$(mktemp)
-probe placements 'Brivane (1)' 2 >"$placed" &
+# Watching before the program starts: every size its window has from its creation on. The
+# program starts once the watcher says it listens, however long a busy machine keeps it.
+probe placements 'Brivane (1)' 2 3 3>"$listening" >"$placed" &
 watcher=$!
-sleep 0.5
+read -r -t 30 ready <"$listening"
+[ "$ready" = listening ] || fail "the watcher of the window's placements did not start"
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!
 wait_window

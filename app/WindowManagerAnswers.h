@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+// Which of an X11 window manager's answers the window model hears, and when what the model
+// asks for goes out; in native pixels, without X itself, so that each window manager's order
+// of events can be played to it.
+//
+// A window manager maximizes or restores a window in steps, and between them the client area
+// and the frame's margins belong to different moments: xfwm4 writes the new
+// _NET_FRAME_EXTENTS before it configures the new size; openbox first moves the client inside
+// its frame at the old size, then writes the extents, then configures the size. Taken for a
+// frame, such a mixture is one the window never had, and the passes that answer it send
+// requests while the window manager is still at work. So, while a maximize or restore the
+// program asked for settles, nothing is reported and what the model asks for is held; the
+// window manager's own word on where the window stands (a synthetic ConfigureNotify), or a
+// configure after the new extents, settles it. Then the model hears the window as it stands,
+// once, and what it asked for goes out once. Outside a state change, new extents wait for the
+// configure that follows them, unless they are the ones the model already has. What the
+// passes of one report ask for goes out once, at the report's end: the model's nested passes
+// stay as they are, only what reaches the window system is one request. A request places the
+// window by its client area, with the margins as they stand when it goes out.
+class WindowManagerAnswers
+{
+public:
+    // The real window, as the window system has it now.
+    class Platform
+    {
+    public:
+        virtual ~Platform() = default;
+        // The client area on the screen, as the window system last said or was asked.
+        virtual QRect client() const = 0;
+        // The client area the widget goes by: the one last asked for, until it was told of
+        // another. A window manager that keeps a size of its own without a word leaves the
+        // two apart.
+        virtual QRect widgetClient() const = 0;
+        // The frame's margins, read as they stand.
+        virtual QMargins margins() const = 0;
+        // Asks the window system for this client area.
+        virtual void send(const QRect& client) = 0;
+        // Tells the window model of the window as it stands.
+        virtual void report() = 0;
+    };
+
+    // `managed`: a window manager frames the window and answers its requests in its own time.
+    WindowManagerAnswers(Platform& platform, bool managed);
+
+    // The program asked the window manager to maximize or restore the shown window.
+    void stateAsked();
+    // The window manager wrote the window's _NET_FRAME_EXTENTS.
+    void extentsChanged();
+    // A ConfigureNotify of the window; `byWindowManager` for a synthetic one, the window
+    // manager's own word on where the window stands.
+    void configured(QSize size, bool byWindowManager);
+
+    // Qt has moved or resized the window after a ConfigureNotify: reported unless held.
+    void moved();
+    // The events of one go have been taken in.
+    void answered();
+    // The window manager has not settled in the time it was given: the window as it stands is
+    // reported, and what is held goes out.
+    void overdue();
+    // Tells the model of the window as it stands, whatever is held.
+    void report();
+
+    // The model wants the frame's top left corner at `frame` and a client area of `client`.
+    void ask(QPoint frame, QSize client);
+
+    // Reports wait for the window manager: a state change settling, or extents ahead of their
+    // configure.
+    bool holdsReports() const { return m_settling || m_extentsAhead; }
+
+private:
+    void settle();
+    void flush();
+
+    Platform& m_platform;
+    bool m_managed;
+    bool m_settling = false;
+    bool m_settled = false;
+    bool m_extentsAhead = false;
+    std::optional<QSize> m_configured; // the last size configured in this go
+    int m_reporting = 0;
+    bool m_haveReported = false;
+    QMargins m_reportedMargins;
+    struct Request {
+        QPoint frame;
+        QSize client;
+    };
+    std::optional<Request> m_held;
+};
