@@ -61,14 +61,14 @@ gather_notices() {
 # Ninja's own lines go to the log; a line at every tenth of the build, and at the next step
 # once a minute has gone by without one, says on the terminal that it is still going.
 show_progress() {
-    local line done total tenth shown=0 last=$SECONDS
+    local line step total tenth shown=0 last=$SECONDS
     while IFS= read -r line; do
         [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
-        done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-        tenth=$((done * 10 / total))
+        step=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+        tenth=$((step * 10 / total))
         if ((tenth > shown || SECONDS - last >= 60)); then
-            printf 'Qt for Windows: %d of %d steps built (%d %%), %d s\n' "$done" "$total" \
-                $((done * 100 / total)) $((SECONDS - start)) >&2
+            printf 'Qt for Windows: %d of %d steps built (%d %%), %d s\n' "$step" "$total" \
+                $((step * 100 / total)) $((SECONDS - start)) >&2
             shown=$tenth last=$SECONDS
         fi
     done
