@@ -18,11 +18,22 @@ if ! env | grep -q '^QT_'; then
     exec wine "$@"
 fi
 batch=$(mktemp --suffix=.bat)
-trap 'rm -f "$batch"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
+report=$(mktemp)
+trap 'rm -f "$batch" "$report"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
 {
     env | grep '^QT_' | sed 's/%/%%/g; s/^/@set "/; s/$/"/'
     echo "@\"$(winepath -w "$1")\" %*"
     echo '@exit /b %errorlevel%'
 } | sed 's/$/\r/' >"$batch"
+program=$(basename "$1")
 shift
-wine cmd /c "$(winepath -w "$batch")" "$@"
+# A program the C library ends (on a heap it finds damaged, say) leaves cmd an exit code of 0:
+# a test's run must also have come to the end of its report.
+wine cmd /c "$(winepath -w "$batch")" "$@" | tee "$report"
+rc=${PIPESTATUS[0]}
+if [ "$rc" = 0 ] && grep -q '^\*\{9\} Start testing of' "$report" &&
+    ! grep -q '^\*\{9\} Finished testing of' "$report"; then
+    echo "FAIL: $program ended before its report did"
+    rc=1
+fi
+exit "$rc"

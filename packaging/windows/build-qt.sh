@@ -45,7 +45,7 @@ gather_notices() {
     top=$(echo "$tmp"/*)
     mkdir -p "$tmp/out/third-party" "$tmp/out/wintab"
     cp "$top/LICENSES/LGPL-3.0-only.txt" "$top/LICENSES/GPL-3.0-only.txt" "$tmp/out/"
-    for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 \
+    for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md5 \
         pcre2 pixman rfc6234 sha1 sha3 tinycbor zlib; do
         mkdir -p "$tmp/out/third-party/$lib"
         find "$top/src/3rdparty/$lib" -maxdepth 1 -type f \( -name qt_attribution.json \
@@ -56,6 +56,22 @@ gather_notices() {
     rm -rf "$out"
     mv "$tmp/out" "$out"
     rm -rf "$tmp"
+}
+
+# Ninja's own lines go to the log; a line at every tenth of the build, and at the next step
+# once a minute has gone by without one, says on the terminal that it is still going.
+show_progress() {
+    local line step total tenth shown=0 last=$SECONDS
+    while IFS= read -r line; do
+        [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+        step=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+        tenth=$((step * 10 / total))
+        if ((tenth > shown || SECONDS - last >= 60)); then
+            printf 'Qt for Windows: %d of %d steps built (%d %%), %d s\n' "$step" "$total" \
+                $((step * 100 / total)) $((SECONDS - start)) >&2
+            shown=$tenth last=$SECONDS
+        fi
+    done
 }
 
 if [ -f "$dir/complete" ] && [ -d "$dir/qt/licences" ]; then
@@ -124,7 +140,8 @@ cd "$work/build"
     exit 1
 }
 configured=$SECONDS
-cmake --build . --parallel "$jobs" >"$dir/build.log" 2>&1 || {
+echo "Qt for Windows: configured in $((configured - start)) s" >&2
+cmake --build . --parallel "$jobs" 2>&1 | tee "$dir/build.log" | show_progress || {
     tail -40 "$dir/build.log" >&2
     exit 1
 }

@@ -6,11 +6,23 @@
 #include <QPainter>
 #include <QResource>
 
+#include <mutex>
+
 namespace
 {
 
 constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
+
+// Held while a face from the program's data is made or let go, on whichever thread. Under Wine
+// (8.0) such a face is DirectWrite's, which makes and ends its FreeType face in one FreeType
+// library for the whole process, with no lock, where FreeType asks for one: two threads doing
+// it at once damage the heap, and the program crashed as its painting threads ended.
+std::mutex& faceMaking()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // The program stores the faces uncompressed, so each is read in place, where the program is
 // mapped: no copy at start-up. A compressed copy (another target's) is unpacked instead.
@@ -24,10 +36,14 @@ QRawFont loadFace(const QString& resource)
             ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
                                       qsizetype(file.size()))
             : file.uncompressedData();
+    const std::lock_guard made(faceMaking());
     QRawFont face(data, 1000, QFont::PreferNoHinting);
     if (!face.isValid())
         return {};
     face.setPixelSize(face.unitsPerEm());
+    // DirectWrite makes its FreeType face when first asked for a glyph's metrics: here, then,
+    // not later on a painting thread. Every size of this face shares that one.
+    face.advancesForGlyphIndexes(QList<quint32>{0});
     return face;
 }
 
@@ -69,6 +85,15 @@ QRawFont FaceLibrary::embeddedFace(const QString& name, double pixelSize)
     if (face.isValid())
         face.setPixelSize(pixelSize);
     return face;
+}
+
+FaceLibrary::~FaceLibrary()
+{
+    // The faces' last holders: each goes under the lock it was made with.
+    const std::lock_guard letGo(faceMaking());
+    m_sized.clear();
+    for (Face& f : m_faces)
+        f.design = QRawFont();
 }
 
 bool FaceLibrary::isComplete()

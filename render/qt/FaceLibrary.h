@@ -30,6 +30,9 @@ public:
     // Each face is read at once, or when first used (a thread's that draws one or two).
     enum class Reading { AtOnce, OnFirstUse };
     explicit FaceLibrary(Reading reading = Reading::AtOnce);
+    ~FaceLibrary() override;
+    FaceLibrary(const FaceLibrary&) = delete;
+    FaceLibrary& operator=(const FaceLibrary&) = delete;
 
     float lineWidth(const FontSpec& font, QStringView line) override;
     float lineHeight(const FontSpec& font) override;
