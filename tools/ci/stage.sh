@@ -1,0 +1,28 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that run in CI:
+#   stage NAME COMMAND [ARG]...   runs the command, saying every few minutes that it still runs
+#                                 (a long build may print nothing for that long), and at its end
+#                                 "== stage NAME: N s" (", failed (CODE)" when it failed); its
+#                                 exit code is the command's
+stage_beat=${BRIVANE_STAGE_BEAT:-180}
+stage() {
+    local name=$1 start=$SECONDS rc=0 beat
+    shift
+    (
+        # The sleep holds no output of ours open, so that nothing waits on it once we end.
+        while sleep "$stage_beat" </dev/null >/dev/null 2>&1; do
+            echo "== stage $name: still running after $((SECONDS - start)) s"
+        done
+    ) &
+    beat=$!
+    "$@" || rc=$?
+    kill "$beat" 2>/dev/null || true
+    wait "$beat" 2>/dev/null || true
+    if ((rc)); then
+        echo "== stage $name: $((SECONDS - start)) s, failed ($rc)"
+    else
+        echo "== stage $name: $((SECONDS - start)) s"
+    fi
+    return $rc
+}
