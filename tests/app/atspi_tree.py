@@ -21,8 +21,14 @@ def relations(accessible):
     return out
 
 
+def role(accessible):
+    # From the role's own identifier: its printed name changes between releases of AT-SPI
+    # ("push button" on Debian 12, "button" on 13).
+    return accessible.getRole().value_nick.replace("-", " ")
+
+
 def walk(accessible, depth):
-    line = "%s%s '%s'" % ("  " * depth, accessible.getRoleName(), accessible.name)
+    line = "%s%s '%s'" % ("  " * depth, role(accessible), accessible.name)
     print(" ".join([line] + relations(accessible)))
     for child in accessible:
         if child is not None:
