@@ -6,13 +6,16 @@
 #                                 "== stage NAME: N s" (", failed (CODE)" when it failed); its
 #                                 exit code is the command's
 stage_beat=${BRIVANE_STAGE_BEAT:-180}
+# Where the script's own output went when this was sourced: a stage's lines still reach it when
+# the command's output is sent elsewhere.
+exec {stage_out}>&1
 stage() {
     local name=$1 start=$SECONDS rc=0 beat
     shift
     (
         # The sleep holds no output of ours open, so that nothing waits on it once we end.
         while sleep "$stage_beat" </dev/null >/dev/null 2>&1; do
-            echo "== stage $name: still running after $((SECONDS - start)) s"
+            echo "== stage $name: still running after $((SECONDS - start)) s" >&"$stage_out"
         done
     ) &
     beat=$!
@@ -20,9 +23,9 @@ stage() {
     kill "$beat" 2>/dev/null || true
     wait "$beat" 2>/dev/null || true
     if ((rc)); then
-        echo "== stage $name: $((SECONDS - start)) s, failed ($rc)"
+        echo "== stage $name: $((SECONDS - start)) s, failed ($rc)" >&"$stage_out"
     else
-        echo "== stage $name: $((SECONDS - start)) s"
+        echo "== stage $name: $((SECONDS - start)) s" >&"$stage_out"
     fi
     return $rc
 }
