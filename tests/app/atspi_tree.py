@@ -22,9 +22,11 @@ def relations(accessible):
 
 
 def role(accessible):
-    # From the role's own identifier: its printed name changes between releases of AT-SPI
-    # ("push button" on Debian 12, "button" on 13).
-    return accessible.getRole().value_nick.replace("-", " ")
+    # A push button by its role, not its printed name, which AT-SPI's releases word
+    # differently ("push button" on Debian 12, "button" on 13).
+    if accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return accessible.getRoleName()
 
 
 def walk(accessible, depth):
