@@ -32,7 +32,7 @@ while (($#)); do
     *) break ;;
     esac
 done
-(($#)) || { sed -n '/^#   sudo/,/^#   --keep/p' "$0" | sed 's/^# //'; exit 2; }
+(($#)) || { sed -n '/^#   sudo/,/^#   --keep/p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 case $release in
 bookworm | trixie) ;;
 *) echo "$0: no release $release: bookworm or trixie" >&2; exit 2 ;;
