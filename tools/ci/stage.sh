@@ -13,8 +13,9 @@ stage() {
     local name=$1 start=$SECONDS rc=0 beat
     shift
     (
-        # The sleep holds no output of ours open, so that nothing waits on it once we end.
-        while sleep "$stage_beat" </dev/null >/dev/null 2>&1; do
+        # Waits in the shell itself, on a pipe nothing writes to, so that ending this subshell
+        # leaves no sleep behind.
+        until read -r -t "$stage_beat" <> <(:); do
             echo "== stage $name: still running after $((SECONDS - start)) s" >&"$stage_out"
         done
     ) &
