@@ -13,7 +13,10 @@ seconds=${1:-60}
 shift || true
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The release's clang, as the test list names it.
+clang=$(deps/ensure.sh --list test | sed -n 's/^clang-\([0-9]*\)$/\1/p')
+[ -n "$clang" ] || { echo "$0: deps/test-packages.txt names no clang for this release" >&2; exit 2; }
+CC=clang-$clang CXX=clang++-$clang cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DBRIVANE_BENCH=OFF -DBRIVANE_FUZZ=ON >/dev/null
 names=("$@")
 if ((${#names[@]} == 0)); then

@@ -14,7 +14,8 @@ import pyatspi
 def find_button(node, name, depth=0):
     if node is None or depth > 16:
         return None
-    if node.getRoleName() == "push button" and node.name == name:
+    # By the role itself, not its printed name, which AT-SPI's releases word differently.
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
         return node
     for i in range(node.childCount):
         found = find_button(node.getChildAtIndex(i), name, depth + 1)

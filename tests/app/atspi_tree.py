@@ -21,8 +21,16 @@ def relations(accessible):
     return out
 
 
+def role(accessible):
+    # A push button by its role, not its printed name, which AT-SPI's releases word
+    # differently ("push button" on Debian 12, "button" on 13).
+    if accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return accessible.getRoleName()
+
+
 def walk(accessible, depth):
-    line = "%s%s '%s'" % ("  " * depth, accessible.getRoleName(), accessible.name)
+    line = "%s%s '%s'" % ("  " * depth, role(accessible), accessible.name)
     print(" ".join([line] + relations(accessible)))
     for child in accessible:
         if child is not None:

@@ -60,6 +60,10 @@ private slots:
         snapshot.start(QStringLiteral(BRIVANE_SNAPSHOT_TOOL),
                        options << QStringLiteral("--out") << out);
         QVERIFY(snapshot.waitForFinished(60000));
+        // brivane-snapshot's 3: this Qt's offscreen platform (6.6 and later) draws windows at
+        // one pixel a pixel whatever the screen's ratio; Qt 6.4's draws them at it.
+        if (snapshot.exitCode() == 3 && options.contains(QStringLiteral("--dpr")))
+            QSKIP("this Qt's offscreen platform cannot draw the window at that pixel ratio");
         QCOMPARE(snapshot.exitCode(), 0);
 
         const QImage picture(reference);

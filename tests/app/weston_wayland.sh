@@ -77,16 +77,18 @@ start() {
 # What the program said itself, without the protocol log.
 said() { grep -v -E '^\[ *[0-9]+\.[0-9]+\]' "$err"; }
 x11_window() { DISPLAY=$xdisplay xdotool search --name '^Brivane \(1\)$' 2>/dev/null | tail -1; }
+# libwayland's log names an object interface@id up to 1.22 (Debian 12), interface#id from 1.23
+# (Debian 13): every pattern below takes both.
 # The Wayland window: a toplevel with the program's title and app id, that was given a buffer.
 wayland_window_shown() {
-    grep -q 'xdg_toplevel@[0-9]*\.set_title("Brivane (1)")' "$err" &&
-        grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.brivane.brivane")' "$err" &&
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Brivane (1)")' "$err" &&
+        grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org.brivane.brivane")' "$err" &&
+        grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$err"
 }
 # The size the window last gave its frame: width height.
 window_geometry() {
     local size='\([0-9]*\), \([0-9]*\)'
-    sed -n "s/.*xdg_surface@[0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
+    sed -n "s/.*xdg_surface[@#][0-9]*\.set_window_geometry(-\?[0-9]*, -\?[0-9]*, $size).*/\1 \2/p" "$err" |
         tail -1
 }
 # Each surface destroyed had its last frame answered first, or waited half a second for an
@@ -96,17 +98,17 @@ window_geometry() {
 last_frame_answered() {
     awk '
         { t = substr($0, 2, index($0, "]") - 2) + 0 }
-        / -> wl_surface@[0-9]+\.frame\(new id wl_callback@[0-9]+\)/ {
-            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
-            match($0, /wl_callback@[0-9]+\)/); awaited[s] = substr($0, RSTART, RLENGTH - 1)
+        / -> wl_surface[@#][0-9]+\.frame\(new id wl_callback[@#][0-9]+\)/ {
+            match($0, /wl_surface[@#][0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /wl_callback[@#][0-9]+\)/); awaited[s] = substr($0, RSTART, RLENGTH - 1)
             since[s] = t
         }
-        /\] wl_callback@[0-9]+\.done\(/ {
-            match($0, /wl_callback@[0-9]+/); c = substr($0, RSTART, RLENGTH)
+        /\] wl_callback[@#][0-9]+\.done\(/ {
+            match($0, /wl_callback[@#][0-9]+/); c = substr($0, RSTART, RLENGTH)
             for (s in awaited) if (awaited[s] == c) delete awaited[s]
         }
-        / -> wl_surface@[0-9]+\.destroy\(\)/ {
-            match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+        / -> wl_surface[@#][0-9]+\.destroy\(\)/ {
+            match($0, /wl_surface[@#][0-9]+/); s = substr($0, RSTART, RLENGTH)
             if (s in awaited && t - since[s] < 500) gone = 1
             delete awaited[s]
         }
@@ -125,7 +127,7 @@ close_and_expect_success() {
     kill -0 "$app" 2>/dev/null && fail "$1: Quitter did not end the program"
     wait "$app"; rc=$?
     [ $rc -eq 0 ] || fail "$1: Quitter ended the program with code $rc"
-    grep -q 'xdg_toplevel@' "$err" && ! last_frame_answered &&
+    grep -q 'xdg_toplevel[@#]' "$err" && ! last_frame_answered &&
         fail "$1: the window went with a frame still awaited"
     [ "${2:-}" = warned ] && return
     [ -z "$(said)" ] || fail "$1: the program warned: $(said | sort | uniq -c | head -5)"
@@ -185,7 +187,7 @@ done
 # It settles, then draws no more: a fight over the size would go on drawing. How many frames it
 # takes to settle, and when the last comes, depend on how the configure events fall, which a
 # loaded machine shifts; so it is given up to 5 s to be quiet for a whole second.
-frames() { grep -c 'wl_surface@[0-9]*\.attach(wl_buffer@' "$err"; }
+frames() { grep -c 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$err"; }
 settled=$(frames) quiet=
 for _ in $(seq 5); do
     sleep 1

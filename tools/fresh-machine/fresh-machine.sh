@@ -1,34 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command on a fresh Debian 12, as a new user of the project would: a minimal system
-# (debootstrap --variant=minbase, from the mirror this machine's apt uses), made once and
+# Runs a command on a fresh Debian 12 or 13, as a new user of the project would: a minimal
+# system (debootstrap --variant=minbase, from the mirror this machine's apt uses), made once and
 # copied for each try, with a clone of the project's committed HEAD in /root/brivane, entered
 # with an empty environment (only HOME and PATH: no LANG, no session bus, no display). What the
 # command leaves running inside is ended, and the copy removed, unless --keep.
 #
-#   sudo tools/fresh-machine/fresh-machine.sh [--keep] [--put FILE]... [--] COMMAND [ARG]...
+#   sudo tools/fresh-machine/fresh-machine.sh [--release NAME] [--keep] [--put FILE]...
+#        [--] COMMAND [ARG]...
 #
+#   --release NAME  the Debian release to make the machine from: bookworm (12, the default)
+#                   or trixie (13)
 #   --put FILE   copies FILE into /root/brivane before the command runs (a package, say)
 #   --keep       leaves the copy in place and prints where
 #
 # The command runs in /root/brivane; its exit code is this script's. The base system stays in
-# $BRIVANE_FRESH_BASE (/var/cache/brivane/fresh-bookworm); delete it to make it anew. Needs
+# $BRIVANE_FRESH_BASE (/var/cache/brivane/fresh-NAME); delete it to make it anew. Needs
 # root and the network to the Debian mirror; not part of the test suite (it takes minutes).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-base=${BRIVANE_FRESH_BASE:-/var/cache/brivane/fresh-bookworm}
+release=bookworm
 keep=0
 put=()
 while (($#)); do
     case $1 in
+    --release) release=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --put) put+=("$(realpath "$2")"); shift 2 ;;
     --) shift; break ;;
     *) break ;;
     esac
 done
-(($#)) || { sed -n '/^#   sudo/,/^#   --keep/p' "$0" | sed 's/^# *//'; exit 2; }
+(($#)) || { sed -n '/^#   sudo/,/^#   --keep/p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+case $release in
+bookworm | trixie) ;;
+*) echo "$0: no release $release: bookworm or trixie" >&2; exit 2 ;;
+esac
+base=${BRIVANE_FRESH_BASE:-/var/cache/brivane/fresh-$release}
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap, chroot, mount)" >&2; exit 2; }
 "$top/deps/ensure.sh" fresh-machine
 
@@ -37,24 +46,24 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/nu
 : "${mirror:=http://deb.debian.org/debian}"
 
 if [ ! -e "$base/etc/debian_version" ]; then
-    echo "Making the base system in $base (debootstrap --variant=minbase bookworm $mirror)"
-    rm -rf "$base"
+    echo "Making the base system in $base (debootstrap --variant=minbase $release $mirror)"
+    rm -rf "$base" "$base.new"
     mkdir -p "$(dirname "$base")"
-    debootstrap --variant=minbase bookworm "$base.new" "$mirror" >"$base.log" 2>&1 ||
+    debootstrap --variant=minbase "$release" "$base.new" "$mirror" >"$base.log" 2>&1 ||
         { tail "$base.log"; exit 1; }
-    # A Debian 12 as installed: the release with its updates and security updates.
+    # A Debian as installed: the release with its updates and security updates.
     rm -f "$base.new/etc/apt/sources.list"
     security=${mirror%/debian}/debian-security
     cat >"$base.new/etc/apt/sources.list.d/debian.sources" <<SOURCES
 Types: deb
 URIs: $mirror
-Suites: bookworm bookworm-updates
+Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
 URIs: $security
-Suites: bookworm-security
+Suites: $release-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES

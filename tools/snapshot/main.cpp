@@ -9,6 +9,7 @@
 //
 // The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
 // window last painted to be shown: the backing store's own image, as the screen gets it.
+// Exits with 3 when this Qt's offscreen platform cannot draw the window at the --dpr asked.
 // --frame lays the window out as framed so by a window system (in pixels: Wine's title bar,
 // say); the picture is of the client area, as always.
 
@@ -44,6 +45,8 @@ FigureView& figureOf(MainWindow& w)
 {
     return static_cast<FigureView&>(w.figureView());
 }
+
+constexpr int ratioNotDrawn = 3;
 
 int usage(const char* message)
 {
@@ -151,6 +154,15 @@ int main(int argc, char* argv[])
         window.assumeFrame(options.frame);
     window.form().Form_Load();
     QApplication::processEvents();
+    // Qt's offscreen platform gives its windows the screen's pixel ratio up to Qt 6.5 only;
+    // later ones draw them at one pixel a pixel, and a picture at another ratio cannot be made.
+    if (!qFuzzyCompare(window.devicePixelRatio(), options.dpr)) {
+        std::fprintf(stderr,
+                     "brivane-snapshot: Qt %s's offscreen platform draws the window at pixel "
+                     "ratio %g, not %g\n",
+                     qVersion(), window.devicePixelRatio(), options.dpr);
+        return ratioNotDrawn;
+    }
     for (const auto& action : options.actions) {
         action(window);
         QApplication::processEvents();
