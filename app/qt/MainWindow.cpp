@@ -5,7 +5,7 @@
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
 #include "app/qt/WindowButton.h"
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
 #include "app/qt/GrantedGeometry.h"
 #include "app/qt/X11Frame.h"
 #endif
@@ -43,7 +43,7 @@ namespace
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
 // How long start-up waits for the window manager to say which frame it will draw. Those that
 // say they will (openbox, xfwm4, Mutter) do in a millisecond or two, a few more on a loaded
 // machine; late, the window is shown unframed and placed again once framed.
@@ -124,7 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::start()
 {
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     m_form->Form_Load();
 #else
     if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
@@ -317,7 +317,7 @@ FrameMargins MainWindow::marginsTwips() const
 
 bool MainWindow::unmanaged() const
 {
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     return false;
 #else
     return onX11() && !x11frame::windowManagerRunning();
@@ -386,7 +386,7 @@ void MainWindow::applyState()
 void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     QWidget::show();
 #else
     if (onX11()) {

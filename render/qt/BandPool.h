@@ -54,5 +54,5 @@ private:
     };
     std::unique_ptr<Round[]> m_rounds;
     std::atomic<int> m_busy{0}; // workers not yet done with this round
-    std::vector<std::jthread> m_workers;
+    std::vector<std::thread> m_workers; // joined by the destructor
 };
