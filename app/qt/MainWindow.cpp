@@ -387,7 +387,8 @@ void MainWindow::showWindow()
 {
     m_figureFollower->followNow();
 #ifndef BRIVANE_LINUX_DESKTOP
-    QWidget::show();
+    // Not show(), which on Qt's platform for the web makes every window full screen.
+    QWidget::setVisible(true);
 #else
     if (onX11()) {
         winId();

@@ -9,7 +9,8 @@ class MainWindow;
 // What the exercise does differently in a web page, where the page is the screen: no frame of
 // Qt's, the caption and icon as the page's title and icon, the page's own sizing
 // (Form1::takeThePageAsScreen), maximize as full screen where the browser allows it, no
-// minimize, the end said in the page, and Qt's accessibility layer on from the start.
+// minimize, the end said in the page, Qt's accessibility layer on from the start, and the
+// panes' texts for a screen reader, which that layer does not give.
 // Made before the window starts, it lives as long as the window.
 class WebPage final : public QObject
 {
@@ -25,7 +26,9 @@ private:
     void showIcon();
     void followMaximizeButton();
     void turnOnAccessibility();
+    void followPanes();
     void showEnded();
 
     MainWindow& m_window;
+    bool m_readerDue = false;
 };

@@ -18,6 +18,10 @@ const types = {
 export async function serve(root) {
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://localhost');
+        if (server.extra.has(url.pathname)) {
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(server.extra.get(url.pathname));
+            return;
+        }
         let file = path.join(root, decodeURIComponent(url.pathname));
         if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
         if (fs.existsSync(file) && fs.statSync(file).isDirectory())
@@ -36,6 +40,7 @@ export async function serve(root) {
         response.writeHead(200, headers).end(data);
     });
     server.bytesSent = 0;
+    server.extra = new Map(); // pages of a test's own, by path
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     server.url = `http://127.0.0.1:${server.address().port}/`;
     return server;
