@@ -23,6 +23,9 @@
 namespace
 {
 
+// The page's side, in JavaScript: clang-format would break it.
+// clang-format off
+
 // A click is a user's gesture, which full screen needs; a frame that does not allow it, or a
 // browser without it, refuses, and the window stays maximized in the page.
 EM_JS(void, enterFullScreen, (), {
@@ -97,6 +100,8 @@ EM_JS(void, sayEnded, (), {
     if (typeof globalThis.brivaneEnded === 'function')
         globalThis.brivaneEnded();
 });
+
+// clang-format on
 
 } // namespace
 

@@ -23,8 +23,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QMouseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
