@@ -24,7 +24,7 @@ packaging/web/in-root.sh --root "$root" --bind "$qt" -- sh -c '
     set -e
     cd "$1"
     "$2/qt/bin/qt-cmake" -S . -B "$3" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DBRIVANE_BENCH=OFF >/dev/null
+        -DBRIVANE_BENCH=ON >/dev/null
     cmake --build "$3" --parallel "$4" --target brivane brivane-single' \
     sh "$PWD" "$qt" "$build" "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -36,18 +36,7 @@ commit=$(git rev-parse --short=12 HEAD 2>/dev/null || echo unknown)
 rm -rf dist/web dist/brivane.html
 mkdir -p dist/web/licences/Qt dist/web/licences/emscripten dist/web/licences/faces
 web=dist/web
-fill() { # template, then NAME=VALUE...: @NAME@ replaced by VALUE (a file's content for NAME=@FILE)
-    python3 - "$@" <<'PY'
-import sys, pathlib
-text = pathlib.Path(sys.argv[1]).read_text(encoding='utf-8')
-for pair in sys.argv[2:]:
-    name, value = pair.split('=', 1)
-    if value.startswith('@'):
-        value = pathlib.Path(value[1:]).read_text(encoding='utf-8')
-    text = text.replace('@' + name + '@', value)
-sys.stdout.write(text)
-PY
-}
+fill() { packaging/web/fill.py "$@"; }
 
 # The hosted page: the module streamed beside its script, the manifest and the service worker
 # (which a file:// page cannot have).
@@ -62,8 +51,9 @@ fill packaging/web/index.html.in \
     SCRIPTS='<script src="qtloader.js"></script>
 <script src="brivane.js"></script>' \
     ENTRY=brivane_entry \
-    AFTER="    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-        navigator.serviceWorker.register('service-worker.js');" >"$web/index.html"
+    AFTER="    // Once the exercise is painted: the worker's first fetch of every file would slow it.
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+        addEventListener('brivane-painted', () => navigator.serviceWorker.register('service-worker.js'));" >"$web/index.html"
 cp packaging/web/manifest.webmanifest.in "$web/manifest.webmanifest"
 files="'./', 'index.html', 'qtloader.js', 'brivane.js', 'brivane.wasm', 'brivane.svg', 'brivane-192.png', 'brivane-512.png', 'manifest.webmanifest'"
 fill packaging/web/service-worker.js "VERSION=$version-$commit-$(sha256sum "$web/brivane.wasm" | cut -c1-12)" \
