@@ -53,18 +53,21 @@ EM_JS(void, setPageIcon, (const char* url), {
 });
 
 // Qt's page offers screen readers only a hidden button that turns its accessibility layer on;
-// pressed here, the layer describes the window from the start.
+// pressed here, the layer describes the window from the start. Once the window is painted:
+// the layer's first description of every control would hold back the first picture.
 EM_JS(void, pressAccessibilityButtons, (), {
-    // Qt's windows stand in its screen's shadow tree.
-    const roots = [document];
-    for (const element of document.querySelectorAll('*')) {
-        if (element.shadowRoot)
-            roots.push(element.shadowRoot);
-    }
-    for (const root of roots) {
-        for (const button of root.querySelectorAll('button.hidden-visually-read-by-screen-reader'))
-            button.click();
-    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+        // Qt's windows stand in its screen's shadow tree.
+        const roots = [document];
+        for (const element of document.querySelectorAll('*')) {
+            if (element.shadowRoot)
+                roots.push(element.shadowRoot);
+        }
+        for (const root of roots) {
+            for (const button of root.querySelectorAll('button.hidden-visually-read-by-screen-reader'))
+                button.click();
+        }
+    }));
 });
 
 // Qt's layer gives a screen reader the panes' texts in nothing it reads: a text pane is an
