@@ -108,6 +108,11 @@ for (const [width, height] of [[1600, 1200], [1024, 768]]) {
                     width, height, scale);
                 if (page.errors.length)
                     throw new Error(`the page said: ${page.errors.join(' | ')}`);
+                // The window's caption and icon are the page's.
+                const [title, icon] = await page.evaluate(() =>
+                    [document.title, document.querySelector('link[rel="icon"]')?.href ?? '']);
+                if (title !== 'Brivane (1)' || !icon.startsWith('data:image/png;base64,'))
+                    throw new Error(`the page's title "${title}" and icon "${icon.slice(0, 40)}"`);
                 await context.close();
             });
         }
@@ -180,9 +185,19 @@ test("the browser's resize lays the window out for the new page", async () => {
     await context.close();
 });
 
-const buttonNamed = (page, name) => page.evaluate(name =>
-    [...document.querySelectorAll('button')].some(b => b.textContent.trim() === name ||
-        b.getAttribute('aria-label') === name), name);
+// Waits until the page's accessibility tree (what a screen reader is given) matches.
+async function expectInTree(page, pattern, what) {
+    const cdp = await page.context().newCDPSession(page);
+    let said = '';
+    for (let attempt = 0; attempt < 100; ++attempt) {
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        said = nodes.filter(n => !n.ignored).map(n => `${n.role?.value ?? ''}: ${n.name?.value ?? ''}`).join('\n');
+        if (pattern.test(said))
+            return said;
+        await settled(page);
+    }
+    throw new Error(`${what}: nothing in the accessibility tree matches ${pattern}`);
+}
 
 test('maximize enters full screen, restore leaves it', async () => {
     const { context, page } = await openExercise(browser, hosted, 1600, 1200);
@@ -190,10 +205,13 @@ test('maximize enters full screen, restore leaves it', async () => {
     await click(page, round(at.CommandAgrandir));
     await waitFor(page, () => document.fullscreenElement !== null, null, 'full screen');
     await expectPicture(browser, page, 'maximized', 1600, 1200, 1, ['--maximized']);
+    // The button's tooltip follows the state with no mouse move over the window.
+    await expectInTree(page, /button: Restaurer/, 'maximized');
     const restore = where(1600, 1200, ['CommandAgrandir'], ['--maximized']);
     await click(page, round(restore.CommandAgrandir));
     await waitFor(page, () => document.fullscreenElement === null, null, 'full screen left');
     await expectPicture(browser, page, 'restored', 1600, 1200, 1, ['--maximized', '--maximized']);
+    await expectInTree(page, /button: Agrandir/, 'restored');
     await context.close();
 });
 
@@ -245,6 +263,9 @@ test('the accessibility tree holds both texts and the step buttons', async () =>
         if (!said.includes(w)) throw new Error(`no "${w}" in the tree (${out}/accessibility-tree.txt)`);
     if (!/button: Suivant/.test(said))
         throw new Error('no step button "Suivant" in the tree');
+    // A page cannot be minimized: its button is neither shown nor offered.
+    if (/Réduire/.test(said))
+        throw new Error('the minimize button is in the tree');
     // A step is announced: the observations' heading names it.
     await page.keyboard.press('PageDown');
     for (let attempt = 0; attempt < 100; ++attempt) {
