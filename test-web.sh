@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the page and the single file (./package-web.sh), then drives Debian's Chromium, headless,
-# through playwright-core (tests/web, pinned in package-lock.json at 1.61.1, the last that runs
-# on Debian 12's Node.js 18; no browser is downloaded) over them: their pictures against the desktop's offscreen ones of the same size
-# (brivane-snapshot, from a desktop build), drags, touch, the step buttons and keys, resizes,
-# the window buttons, the accessibility tree and the installed page offline.
+# Makes the page and the single file (./package-web.sh), then drives Debian's Chromium,
+# headless, through playwright-core (tests/web, pinned in package-lock.json at 1.61.1, the last
+# that runs on Debian 12's Node.js 18; no browser is downloaded) over them: their pictures
+# against the desktop's offscreen ones of the same size (brivane-snapshot, from a desktop
+# build), drags, touch, the step buttons and keys, resizes, the window buttons, the
+# accessibility tree and the installed page offline.
 #   ./test-web.sh [--only SUBSTRING]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
