@@ -199,7 +199,7 @@ async function expectInTree(page, pattern, what) {
     throw new Error(`${what}: nothing in the accessibility tree matches ${pattern}`);
 }
 
-test('maximize enters full screen, restore leaves it', async () => {
+test('maximize enters full screen, restore leaves it, Esc leaves it maximized', async () => {
     const { context, page } = await openExercise(browser, hosted, 1600, 1200);
     const at = where(1600, 1200, ['CommandAgrandir']);
     await click(page, round(at.CommandAgrandir));
@@ -212,6 +212,13 @@ test('maximize enters full screen, restore leaves it', async () => {
     await waitFor(page, () => document.fullscreenElement === null, null, 'full screen left');
     await expectPicture(browser, page, 'restored', 1600, 1200, 1, ['--maximized', '--maximized']);
     await expectInTree(page, /button: Agrandir/, 'restored');
+    // Full screen left otherwise (Esc, F11) is a new page: the window stays maximized in it.
+    await click(page, round(at.CommandAgrandir));
+    await waitFor(page, () => document.fullscreenElement !== null, null, 'full screen again');
+    await page.evaluate(() => document.exitFullscreen());
+    await waitFor(page, () => document.fullscreenElement === null, null, 'full screen left by Esc');
+    await expectPicture(browser, page, 'maximized-after-esc', 1600, 1200, 1, ['--maximized']);
+    await expectInTree(page, /button: Restaurer/, 'maximized after Esc');
     await context.close();
 });
 
