@@ -76,7 +76,7 @@ cp "$options_file" "$dir/source/configure-options.txt"
 # A line every minute while the build is silent, so that CI sees it at work.
 (
     while sleep 60; do
-        step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$dir/build.log" 2>/dev/null | tail -1)
+        step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$dir/build.log" 2>/dev/null | tail -1) || step=
         echo "  Qt for WebAssembly: $((SECONDS - start)) s ${step:-configuring}" >&2
     done
 ) &
