@@ -66,7 +66,7 @@ rm -rf "$dir"
 mkdir -p "$dir/source"
 work=$(mktemp -d "$cache/.work-XXXXXX")
 progress=
-trap '[ -z "$progress" ] || kill "$progress" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$progress" ] || kill "$progress" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 inroot sh -c 'cd "$1" && apt-get -qq source --download-only "qt6-base=$2"' sh "$dir/source" "$qt_version" \
     >"$dir/fetch.log" 2>&1 || { tail "$dir/fetch.log" >&2; exit 1; }
