@@ -24,19 +24,35 @@ while (($#)); do
 done
 [ -n "$root" ] || root=$("$here/build-root.sh")
 
-# A mount namespace of its own: the mounts go away with the command, however it ends.
-exec unshare --mount --propagation private -- bash -s -- "$root" "${#binds[@]}" "${binds[@]}" "$@" <<'INNER'
+# The mounts the command runs with, in a mount namespace of its own where there can be one:
+# they go away with the command, however it ends. Inside a chroot (a fresh machine's, say) the
+# root is no mount point, and its propagation cannot be made private: the mounts are then
+# undone, deepest first, when the command ends.
+inner=$(
+    cat <<'INNER'
 set -euo pipefail
-root=$1 count=$2
-shift 2
+own=$1 root=$2 count=$3
+shift 3
 binds=("${@:1:count}")
 shift "$count"
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
+mounted=()
+undo() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; --i)); do umount -R "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true; done
+}
+[ "$own" = namespace ] || trap undo EXIT
+mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+mount --rbind /dev "$root/dev" && mounted+=("$root/dev")
 for dir in "${binds[@]}"; do
     mkdir -p "$root$dir"
-    mount --bind "$dir" "$root$dir"
+    mount --bind "$dir" "$root$dir" && mounted+=("$root$dir")
 done
-exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
     LANG=C.UTF-8 EMSDK=/usr/share/emscripten "$@"
 INNER
+)
+if unshare --mount --propagation private true 2>/dev/null; then
+    exec unshare --mount --propagation private -- bash -c "$inner" in-root namespace "$root" \
+        "${#binds[@]}" "${binds[@]}" "$@"
+fi
+exec bash -c "$inner" in-root undo "$root" "${#binds[@]}" "${binds[@]}" "$@"
