@@ -57,10 +57,20 @@ public:
     void CommandRéduire_Click();
     void Picture1_Click(std::int16_t Index);
 
+    // In a web page, the page is the screen and nothing but the program sizes the window: a new
+    // page (the browser's window resized, a tablet turned, full screen entered or left) sizes
+    // a normal window as Form_Load does, then the limits apply (app/Form1PageSizing.cpp).
+    void takeThePageAsScreen();
+    // The maximize button's caption and tooltip for the window's state, as Form_MouseMove
+    // sets them; the page calls it at each change of state, since a tablet sends no mouse move.
+    void showTheWindowState();
+
     // How many layout passes have run, nested ones included.
     int layoutPasses() const { return m_layoutPasses; }
 
 private:
+    void sizeForThePage();
+
     Window m_window;
     PictureBox m_picture1Item1;
     PictureBox m_picture1Item0;

@@ -27,13 +27,19 @@ void Form1::CommandRéduire_Click()
 void Form1::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/)
 {
+    if (m_window.WindowState() == kNormal)
+        keepOnScreen();
+    showTheWindowState();
+}
+
+void Form1::showTheWindowState()
+{
     if (m_window.WindowState() != kNormal) {
         //: The maximize button's tooltip while the window is maximized: it restores it.
         CommandAgrandir.setToolTipText(tr(" Restaurer "));
         CommandAgrandir.setCaption(QStringLiteral("2"));
         return;
     }
-    keepOnScreen();
     //: The maximize button's tooltip once the mouse has moved over the window, with spaces
     //: (at start-up it is "Agrandir", without them).
     CommandAgrandir.setToolTipText(tr(" Agrandir "));

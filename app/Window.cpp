@@ -153,6 +153,9 @@ void Window::screenChanged(ScreenSize screen)
     if (m_state == kMaximized && m_system) {
         m_geometry = m_system->maximizedGeometry();
         m_system->applyGeometry();
+    } else if (m_state == kNormal && m_newScreenSizing) {
+        m_newScreenSizing();
+        return;
     }
     runResize();
 }

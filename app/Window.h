@@ -48,6 +48,9 @@ public:
     explicit Window(ScreenSize screen);
 
     void setResizeHandler(std::function<void()> handler) { m_resize = std::move(handler); }
+    // Where the screen is a web page, a normal window is sized afresh for a new one by this
+    // handler (Form1::takeThePageAsScreen) rather than held to the new screen's limits.
+    void setNewScreenSizing(std::function<void()> sizing) { m_newScreenSizing = std::move(sizing); }
     void setWindowSystem(WindowSystem* system) { m_system = system; }
 
     const ScreenSize& Screen() const { return m_screen; }
@@ -101,5 +104,6 @@ private:
     TwipRect m_lastReport;
     bool m_haveReport = false;
     std::function<void()> m_resize;
+    std::function<void()> m_newScreenSizing;
     WindowSystem* m_system = nullptr;
 };

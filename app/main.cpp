@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlatformChoice.h"
 #include "app/qt/MainWindow.h"
+#ifdef Q_OS_WASM
+#include "app/qt/WebPage.h"
+#endif
 #include "app/qt/WindowAccessible.h"
 #include "app/qt/WindowTeardown.h"
 #include "figure/qt/FigureAccessible.h"
@@ -33,8 +36,9 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-#ifndef Q_OS_WIN
-// Only X11 and Wayland are chosen by environment variables; Windows has the one window system.
+#ifdef BRIVANE_LINUX_DESKTOP
+// Only X11 and Wayland are chosen by environment variables; Windows and the web page have the
+// one window system.
 std::string_view environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
@@ -57,7 +61,7 @@ bool hasDisplay()
 
 int main(int argc, char* argv[])
 {
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
     if (!hasDisplay()) {
         std::fputs("brivane: no display to open a window on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
@@ -89,6 +93,9 @@ int main(int argc, char* argv[])
     QAccessible::installFactory(labelAccessibleFactory);
     QAccessible::installFactory(figureAccessibleFactory);
     MainWindow window;
+#ifdef Q_OS_WASM
+    WebPage page(window); // what the page does differently
+#endif
     window.start();
     const int status = QApplication::exec();
     tearDownWindow(window);

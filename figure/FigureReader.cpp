@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/FigureReader.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 
-#include <charconv>
 #include <cmath>
 
 namespace
@@ -157,10 +157,11 @@ std::optional<double> readNumber(QStringView text, QString& why)
     }
     for (qsizetype k = 0; k < text.size(); ++k)
         buffer[k] = char(text[k].unicode());
-    double value = 0;
-    const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value);
-    if (ec != std::errc() || end != buffer + text.size() || !std::isfinite(value) ||
-        std::abs(value) > maxMagnitude) {
+    // Qt's reader, as std::from_chars would: the nearest double, in the C locale whatever the
+    // user's (emscripten's C++ library has no from_chars for doubles).
+    bool ok = false;
+    const double value = QByteArrayView(buffer, text.size()).toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > maxMagnitude) {
         //: A number too large for the figure: the text quoted.
         why = FigureReader::tr("nombre hors limites %1 (au plus 1000000 en valeur absolue)")
                   .arg(quoted(text));

@@ -5,7 +5,7 @@
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
 #include "app/qt/WindowButton.h"
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
 #include "app/qt/GrantedGeometry.h"
 #include "app/qt/X11Frame.h"
 #endif
@@ -43,7 +43,7 @@ namespace
 // wrong.
 Q_LOGGING_CATEGORY(lcWindow, "brivane.window", QtWarningMsg)
 
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
 // How long start-up waits for the window manager to say which frame it will draw before it
 // lays the window out without one. Those that say they will (openbox, xfwm4, Mutter) do in a
 // millisecond or two, a few more on a loaded machine. A later answer is still taken: the window
@@ -153,7 +153,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::start()
 {
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     m_form->Form_Load();
 #else
     if (!onX11() || !x11frame::windowManagerPromisesFrames()) {
@@ -356,7 +356,7 @@ FrameMargins MainWindow::marginsTwips() const
 
 bool MainWindow::unmanaged() const
 {
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     return false;
 #else
     return onX11() && !x11frame::windowManagerRunning();
@@ -411,7 +411,7 @@ void MainWindow::applyGeometry()
 
 QRect MainWindow::client() const
 {
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
     // Under X11 the platform window has what the window manager said, the widget what it was
     // last told.
     if (m_granted && windowHandle())
@@ -479,8 +479,9 @@ void MainWindow::showWindow()
         return;
     }
     m_figureFollower->followNow();
-#ifdef Q_OS_WIN
-    QWidget::show();
+#ifndef BRIVANE_LINUX_DESKTOP
+    // Not show(), which on Qt's platform for the web makes every window full screen.
+    QWidget::setVisible(true);
 #else
     if (onX11()) {
         winId();
@@ -565,7 +566,7 @@ void MainWindow::reportGeometry()
 // painted.
 void MainWindow::report()
 {
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
     QWindow* handle = windowHandle();
     if (m_granted && handle) {
         const QRect granted = handle->geometry();

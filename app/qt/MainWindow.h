@@ -87,7 +87,11 @@ private:
     bool unmanaged() const;
 
     // The threads that paint the figure and the panes in bands; the widgets go before it.
+#ifdef Q_OS_WASM
+    BandPool m_bands{1}; // the page's Qt is single-threaded: no thread, one pass
+#else
     BandPool m_bands;
+#endif
     FaceLibrary m_faces;
     ThreadFaces m_threadFaces{m_bands, m_faces}; // the panes' text on those threads
     FirstTouch m_firstTouch;                     // a new backing store's pages, on those threads
@@ -95,7 +99,7 @@ private:
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;
     bool m_canPlaceItself = true;
-#ifndef Q_OS_WIN
+#ifdef BRIVANE_LINUX_DESKTOP
     // X11's: app/qt/GrantedGeometry and app/qt/X11Frame are built only where it is.
     std::unique_ptr<GrantedGeometry> m_granted;
     std::unique_ptr<FrameExtentsRequest> m_frameRequest;

@@ -25,7 +25,9 @@ BandPool::~BandPool()
         m_rounds[i].count.fetch_add(1, std::memory_order_release);
         wakeOneWaiting(m_rounds[i].count);
     }
-    m_workers.clear(); // joins them
+    // std::thread rather than std::jthread, which emscripten's C++ library lacks.
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void BandPool::runJob(int parts, Job job, void* context)

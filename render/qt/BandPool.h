@@ -53,6 +53,6 @@ private:
         std::atomic<std::uint32_t> count{0};
     };
     std::unique_ptr<Round[]> m_rounds;
-    std::atomic<int> m_busy{0}; // workers not yet done with this round
-    std::vector<std::jthread> m_workers;
+    std::atomic<int> m_busy{0};         // workers not yet done with this round
+    std::vector<std::thread> m_workers; // joined by the destructor
 };

@@ -47,10 +47,12 @@ QRawFont loadFace(const QString& resource)
     return face;
 }
 
+// Under a prefix of the program's own: Qt's platform for the web embeds a DejaVuSans.ttf of its
+// own under :/fonts.
 const std::array<QString, 3> kFaceFiles = {
-    QStringLiteral(":/fonts/ComicNeue-Regular.otf"),
-    QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
-    QStringLiteral(":/fonts/DejaVuSans.ttf"),
+    QStringLiteral(":/brivane/faces/ComicNeue-Regular.otf"),
+    QStringLiteral(":/brivane/faces/LiberationSans-Regular.ttf"),
+    QStringLiteral(":/brivane/faces/DejaVuSans.ttf"),
 };
 
 } // namespace

@@ -6,7 +6,11 @@
 
 #include "FigureFixture.h"
 
+#include <QLocale>
 #include <QTest>
+
+#include <clocale>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -245,6 +249,22 @@ private slots:
         // Read exactly: the doubles nearest to the decimals written.
         QCOMPARE(point.start.x(), start.x());
         QCOMPARE(point.start.y(), start.y());
+    }
+
+    // The decimals are the description's, whatever the user's locale: under a French one,
+    // whose decimal separator is a comma, the points are read as they are everywhere.
+    void readsNumbersWhateverTheLocale()
+    {
+        const QLocale before;
+        const std::string numericBefore = std::setlocale(LC_NUMERIC, nullptr);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"); // where the machine has it
+        const Figure figure = fixture::storedFigure();
+        std::setlocale(LC_NUMERIC, numericBefore.c_str());
+        QLocale::setDefault(before);
+        const FigureObject& e = figure.objects[fixture::index(figure, u"E"_s)];
+        QCOMPARE(e.start.x(), -6.84359053657);
+        QCOMPARE(e.start.y(), 1.32773439513);
     }
 
     void readsDrawingAttributes_data()

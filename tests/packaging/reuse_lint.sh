@@ -12,5 +12,5 @@ if command -v git >/dev/null && git -C "$src" rev-parse --is-inside-work-tree >/
 fi
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-tar -C "$src" --exclude=./build --exclude=./dist --exclude=./.cache -cf - . | tar -C "$copy" -xf -
+tar -C "$src" --exclude=./build --exclude=./dist --exclude=./.cache --exclude=node_modules -cf - . | tar -C "$copy" -xf -
 reuse --root "$copy" lint

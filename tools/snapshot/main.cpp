@@ -5,13 +5,18 @@
 //
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--frame L,T,R,B]
 //                    [--maximized] [--step forward|back]... [--drag NAME X Y]... [--reset]
-//                    [--backing-store]
+//                    [--backing-store] [--mouse-drag X0 Y0 X1 Y1]... [--where NAME]...
+//                    [--page]
 //
 // The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
 // window last painted to be shown: the backing store's own image, as the screen gets it.
 // Exits with 3 when this Qt's offscreen platform cannot draw the window at the --dpr asked.
 // --frame lays the window out as framed so by a window system (in pixels: Wine's title bar,
-// say); the picture is of the client area, as always.
+// say); the picture is of the client area, as always. --mouse-drag presses the left button at
+// a place of the window (device-independent pixels), moves halfway, then to the second place,
+// and lets go there, as a browser's test drives the page; --where prints where a point stands
+// or the middle of a control (by its name: "Picture1(0)", "CommandAgrandir") in the window
+// once every action is done ("E 336.120 460.500"), for such a test to find it.
 
 #include "app/qt/MainWindow.h"
 #include "figure/qt/FigureView.h"
@@ -20,12 +25,14 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -38,7 +45,9 @@ struct Options {
     QMargins frame;
     QString out;
     bool backingStore = false;
+    bool page = false;
     std::vector<std::function<void(MainWindow&)>> actions;
+    QStringList where;
 };
 
 FigureView& figureOf(MainWindow& w)
@@ -48,13 +57,29 @@ FigureView& figureOf(MainWindow& w)
 
 constexpr int ratioNotDrawn = 3;
 
+// A press, two moves and a release of the left button, where a pupil's mouse would give them.
+void mouseDrag(MainWindow& w, QPointF from, QPointF to)
+{
+    QWidget& view = w.figureView();
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF local = view.mapFrom(&w, at);
+        QMouseEvent event(type, local, view.mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+        QApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 int usage(const char* message)
 {
     std::fprintf(stderr,
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
                  " [--frame L,T,R,B] [--step forward|back]... [--drag NAME X Y]... [--reset]"
-                 " [--backing-store]\n",
+                 " [--backing-store] [--mouse-drag X0 Y0 X1 Y1]... [--where NAME]... [--page]\n",
                  message);
     return 2;
 }
@@ -119,6 +144,24 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
                                  qPrintable(name));
             });
             i += 3;
+        } else if (arg == u"--mouse-drag" && i + 4 < argc) {
+            double v[4];
+            for (int k = 0; k < 4; ++k) {
+                bool ok = false;
+                v[k] = QString::fromLocal8Bit(argv[i + 1 + k]).toDouble(&ok);
+                if (!ok) {
+                    error = "--mouse-drag takes X0 Y0 X1 Y1 in the window's pixels";
+                    return false;
+                }
+            }
+            o.actions.emplace_back([from = QPointF(v[0], v[1]), to = QPointF(v[2], v[3])](
+                                       MainWindow& w) { mouseDrag(w, from, to); });
+            i += 4;
+        } else if (arg == u"--where" && hasValue) {
+            o.where.append(value);
+            ++i;
+        } else if (arg == u"--page") {
+            o.page = true;
         } else if (arg == u"--backing-store") {
             o.backingStore = true;
         } else if (arg == u"--reset") {
@@ -152,6 +195,8 @@ int main(int argc, char* argv[])
     MainWindow window;
     if (!options.frame.isNull())
         window.assumeFrame(options.frame);
+    if (options.page)
+        window.form().takeThePageAsScreen();
     window.form().Form_Load();
     QApplication::processEvents();
     // Qt's offscreen platform gives its windows the screen's pixel ratio up to Qt 6.5 only;
@@ -166,6 +211,26 @@ int main(int argc, char* argv[])
     for (const auto& action : options.actions) {
         action(window);
         QApplication::processEvents();
+    }
+    for (const QString& name : std::as_const(options.where)) {
+        bool isControl = false;
+        for (const Control* c : window.form().controls()) {
+            if (c->name() != name)
+                continue;
+            std::printf("%s %.3f %.3f\n", qPrintable(name), (c->Left() + c->Width() / 2) / 15.0,
+                        (c->Top() + c->Height() / 2) / 15.0);
+            isControl = true;
+        }
+        if (isControl)
+            continue;
+        const auto& view = figureOf(window);
+        const std::optional<QPointF> at = view.pointPosition(name);
+        if (!at) {
+            std::fprintf(stderr, "brivane-snapshot: no point %s\n", qPrintable(name));
+            return 1;
+        }
+        const QPointF inWindow = view.mapTo(&window, view.mapping().toView(*at));
+        std::printf("%s %.3f %.3f\n", qPrintable(name), inWindow.x(), inWindow.y());
     }
     QImage picture;
     if (options.backingStore) {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the page and the single file (./package-web.sh), then drives Debian's Chromium,
+# headless, through playwright-core (tests/web, pinned in package-lock.json at 1.61.1, the last
+# that runs on Debian 12's Node.js 18; no browser is downloaded) over them: their pictures
+# against the desktop's offscreen ones of the same size (brivane-snapshot, from a desktop
+# build), drags, touch, the step buttons and keys, resizes, the window buttons, the
+# accessibility tree and the installed page offline.
+#   ./test-web.sh [--only SUBSTRING]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+start=$SECONDS
+./package-web.sh
+./deps/ensure.sh build web
+command -v npm >/dev/null || ./deps/ensure.sh web-npm
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+
+# The desktop's pictures come from the plain suite's build where there is one, else from a
+# build of the snapshot tool alone.
+jobs=$(($(nproc) < 6 ? $(nproc) : 6))
+desktop=build/test
+if [ ! -f "$desktop/CMakeCache.txt" ]; then
+    desktop=build/web-reference
+    cmake -S . -B "$desktop" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIVANE_BENCH=OFF \
+        -DBRIVANE_PACKAGING=OFF >/dev/null
+fi
+cmake --build "$desktop" --parallel "$jobs" --target brivane-snapshot >/dev/null
+rm -rf build/web-test
+rc=0
+node tests/web/run.mjs --web "$PWD/dist/web" --single "$PWD/dist/brivane.html" \
+    --snapshot "$PWD/$desktop/tools/snapshot/brivane-snapshot" --out "$PWD/build/web-test" "$@" || rc=$?
+echo "== stage test-web: $((SECONDS - start)) s"
+exit $rc
