@@ -34,9 +34,9 @@ public:
     enum class Split { Rows, Clipped };
     // Which thread paints which band. NextFree: each takes the next band nobody has taken.
     // ByThread: band i on thread i modulo the threads, in every run, for a paint whose pixels
-    // depend on what each thread drew before: Qt's glyphs of a face come out a shade apart
-    // once that face has drawn the same line over an image of the other format, so a band's
-    // text must meet the same faces' history in every frame.
+    // depend on what each thread drew before: a face that drew a line at one scale, then at
+    // another, draws it at the first a shade apart (Qt's FreeType engine keeps its glyphs), so
+    // a band's text must meet the same thread's faces, with the same history, in every frame.
     enum class Taking { NextFree, ByThread };
 
     explicit PaintBands(BandPool& pool);
