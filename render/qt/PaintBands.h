@@ -20,7 +20,8 @@
 // rendered into): no copy of the frame. The caller says how many bands pay for its size and
 // readies them (ready()); run() then paints them in one run of the pool: each thread takes
 // the next band nobody has taken, so that a thread woken late finds less to do rather than
-// holding the frame back, and once none is left the first few threads paint what lies over
+// holding the frame back (or, where the caller asks, band i is always thread i's), and once
+// none is left the first few threads paint what lies over
 // them all. ready() refuses where bands could change a pixel, and with a pool of one thread,
 // which starts none: the caller then paints in one pass, the mode with no thread at all.
 class PaintBands
@@ -31,6 +32,12 @@ public:
     // painter again, over the whole image, with its coordinates, clipped to the band's rows,
     // so that it computes everything (a glyph's place) exactly as one pass does.
     enum class Split { Rows, Clipped };
+    // Which thread paints which band. NextFree: each takes the next band nobody has taken.
+    // ByThread: band i on thread i modulo the threads, in every run, for a paint whose pixels
+    // depend on what each thread drew before: a face that drew a line at one scale, then at
+    // another, draws it at the first a shade apart (Qt's FreeType engine keeps its glyphs), so
+    // a band's text must meet the same thread's faces, with the same history, in every frame.
+    enum class Taking { NextFree, ByThread };
 
     explicit PaintBands(BandPool& pool);
     ~PaintBands();
@@ -54,19 +61,24 @@ public:
     // Paints what ready() readied, on `painter`, in one run of the pool: band(bandPainter,
     // index, thread) for each band, then over(wholePainter, thread) on each thread below
     // `overThreads`, wholePainter being `painter` itself on thread 0, this one, and on the
-    // others a painter over the whole image with `painter`'s coordinates and clip. What is
+    // others a painter over the whole image with `painter`'s coordinates and clip, each band
+    // on the thread `taking` gives it. What is
     // painted over the bands must wait for those under it (bandEdges()); `thread` tells which
     // of the pool's threads paints, for what each keeps of its own (its faces).
     template <typename Band, typename Over>
-    void run(QPainter& painter, Band& band, int overThreads, Over& over)
+    void run(QPainter& painter, Band& band, int overThreads, Over& over,
+             Taking taking = Taking::NextFree)
     {
         const QPainter::RenderHints hints = painter.renderHints();
         const int threads = std::min(std::max(m_count, overThreads), m_pool.threads());
         overThreads = std::min(overThreads, threads);
         m_nextBand.store(0, std::memory_order_relaxed);
         auto job = [&](int thread) {
-            for (int i = m_nextBand.fetch_add(1, std::memory_order_relaxed); i < m_count;
-                 i = m_nextBand.fetch_add(1, std::memory_order_relaxed)) {
+            const bool byThread = taking == Taking::ByThread;
+            const auto next = [&](int i) {
+                return byThread ? i + threads : m_nextBand.fetch_add(1, std::memory_order_relaxed);
+            };
+            for (int i = byThread ? thread : next(0); i < m_count; i = next(i)) {
                 QPainter& bandPainter = begin(m_bands[size_t(i)], hints);
                 band(bandPainter, i, thread);
                 bandPainter.end();
@@ -81,10 +93,11 @@ public:
         };
         m_pool.run(threads, job);
     }
-    template <typename Band> void run(QPainter& painter, Band& band)
+    template <typename Band>
+    void run(QPainter& painter, Band& band, Taking taking = Taking::NextFree)
     {
         auto nothing = [](QPainter&, int) {};
-        run(painter, band, 0, nothing);
+        run(painter, band, 0, nothing, taking);
     }
 
     // Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole

@@ -196,7 +196,8 @@ bool PaneWidget::paintInBands(QPainter& inPlace, const DrawOp* clear)
     auto band = [&](QPainter& bandPainter, int index, int thread) {
         paintBand(bandPainter, clear, index, thread);
     };
-    m_bands->run(inPlace, band);
+    // Each band's text on the same thread, with the same faces, in every frame.
+    m_bands->run(inPlace, band, PaintBands::Taking::ByThread);
     m_lastBands = m_bands->count();
     return true;
 }
