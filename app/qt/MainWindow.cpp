@@ -57,18 +57,18 @@ bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
+#endif
 
 // How long reports wait for a window manager to settle a maximize or restore, or to configure
 // the window after new extents. openbox and xfwm4 do within a few milliseconds; a window
 // manager that never does (one that ignores the request) is not waited for any longer, and an
 // answer later still is a report like any other.
 constexpr std::chrono::milliseconds kSettlePatience{500};
-#endif
 
 // A window manager frames the window and answers its requests in its own time.
 bool managedByWindowManager()
 {
-#ifdef Q_OS_WIN
+#ifndef BRIVANE_LINUX_DESKTOP
     return false;
 #else
     return onX11() && x11frame::windowManagerRunning();
