@@ -12,11 +12,16 @@ appstream_verdict() {
     shift 2
     out=$(appstreamcli "$check" --no-net "$@" "$target" 2>&1)
     rc=$?
-    # An issue reads "I: org.brivane.brivane:14: tag detail"; the verdict ends the report.
+    # An issue reads "I: org.brivane.brivane:14: tag detail", indented under the file's name
+    # by validate-tree; the verdict ends the report.
     local rest
     rest=$(printf '%s\n' "$out" |
-        grep -vxE '[EWIP]: [^ ]+: (url-homepage-missing|developer-name-tag-deprecated|unknown-tag developer)' |
-        grep -vE '^(✔ Validation was successful|✘ Validation failed: (warnings: [0-9]+|infos: [0-9]+|, )*$|$)')
+        grep -vxE ' *[EWIP]: [^ ]+: (url-homepage-missing|developer-name-tag-deprecated|unknown-tag developer)' |
+        grep -vxE '[^ ]+\.metainfo\.xml' |
+        grep -vE '^(✔ Validation was successful|✘ Validation failed: (warnings: [0-9]+|infos: [0-9]+|pedantic: [0-9]+|, )*$|$)')
+    # What is wrong is shown in its report, less the findings let through.
+    [ -z "$rest" ] || rest=$(printf '%s\n' "$out" |
+        grep -vxE ' *[EWIP]: [^ ]+: (url-homepage-missing|developer-name-tag-deprecated|unknown-tag developer)')
     printf '%s\n' "$out" | grep -qE '^(✔|✘) Validation' || rest="no verdict ($rc): $out"
     [ -z "$rest" ] && [ $rc -ne 0 ] && ! printf '%s\n' "$out" | grep -q '^✘ Validation failed: ' &&
         rest="exit code $rc: $out"
