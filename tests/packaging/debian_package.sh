@@ -46,8 +46,10 @@ out=$(grep -v '^running with root privileges' "$work/lintian.log")
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins"
+# Debian 13 renamed some libraries for 64-bit time_t (libqt6core6t64): either name will do.
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib with its version from dpkg-shlibdeps"
+    [[ ", $depends" == *", $lib ("* || ", $depends" == *", ${lib}t64 ("* ]] ||
+        fail "Depends lacks $lib with its version from dpkg-shlibdeps"
 done
 # The faces are in the binary: no font package is needed.
 [[ "$depends" != *fonts-* ]] || fail "Depends names a font package"
