@@ -86,9 +86,19 @@ wait_spoken 50 'Réponse 1' || fail "the step was not spoken; Orca said: $(spoke
 xdotool key space
 wait_spoken 50 'Question 2' || fail "the second step was not spoken"
 
+# The step renamed the observation pane's label: the pane and its relation follow on the bus.
+now=$("$interpreter" "$(dirname "$0")/atspi_tree.py" Brivane) || fail "Brivane left the bus"
+echo "$now" | grep -qF -- "text 'Question' labelled-by -> 'Question'" ||
+    fail "the observation pane does not follow its label; found:
+$now"
+
 # Back to the observation pane, and down one line: Orca reads the line the arrow key reached.
 xdotool key shift+Tab
-wait_spoken 50 '^Question read only text' || fail "the observation pane is not named by its label"
+# Orca 48 keeps the label it first read for a control (for up to a minute, whatever
+# name-changed events say), so it says the pane's former label, "Observations", before the
+# name the bus gives now, checked just above; Orca 43 reads the label as it stands.
+wait_spoken 50 '^(Observations )?Question read only text' ||
+    fail "the observation pane is not named by its label"
 xdotool key Down
 wait_spoken 50 '^obtenus \(images' || fail "Down did not read the next line"
 # A presenter's remote: Page Down and Page Up step from wherever the keyboard is, and the step

@@ -62,11 +62,12 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=brivane" "$desktop" || fail "the desktop entry does not start brivane"
 grep -qx "StartupWMClass=Brivane" "$desktop" || fail "the desktop entry's window class"
 
+. "$(dirname "$0")/appstream_verdict.sh"
 for check in validate validate-tree; do
     target=$root/usr/share/metainfo/$id.metainfo.xml
     [ $check = validate-tree ] && target=$root
-    out=$(appstreamcli $check --no-net --pedantic "$target" 2>&1); rc=$?
-    [ $rc -eq 0 ] && [ "$out" = "✔ Validation was successful." ] || fail "appstreamcli $check: $out"
+    out=$(appstream_verdict $check "$target" --pedantic)
+    [ -z "$out" ] || fail "appstreamcli $check: $out"
 done
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 grep -q "<release version=\"$version\" date=\"2026-12-31\"" "$metainfo" ||
