@@ -202,8 +202,11 @@ private slots:
         Form1 fresh(*m_metrics, kScreen4by3);
         for (const char* name : {"PictDonc", "PictLogo", "CommandFin", "CommandAgrandir",
                                  "CommandRéduire", "PictHypo", "Figure", "Label2", "Label1"}) {
-            const Control& before = controlNamed(fresh, QString::fromUtf8(name));
-            const Control& after = controlNamed(form, QString::fromUtf8(name));
+            // A named string, not a temporary: GCC 14 takes a reference returned beside a
+            // temporary argument for one into it.
+            const QString controlName = QString::fromUtf8(name);
+            const Control& before = controlNamed(fresh, controlName);
+            const Control& after = controlNamed(form, controlName);
             QVERIFY2(rectText(after.Left(), after.Top(), after.Width(), after.Height()) !=
                          rectText(before.Left(), before.Top(), before.Width(), before.Height()),
                      name);
