@@ -10,7 +10,8 @@
 #                                     the source offer
 #   brivane.html                      the whole exercise in one file, to open with no server
 #   brivane-<version>-source.tar.gz   Brivane's source, from the commit built
-#   brivane-<version>-qt-source.tar   Qt's source as built
+#   brivane-<version>-web-qt-source.tar   Qt for WebAssembly's source as built (the Windows
+#                                     build's Qt is another, in brivane-<version>-qt-source.tar)
 # Needs root or sudo (the build root). BRIVANE_JOBS: build jobs (all cores unless told).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -89,13 +90,6 @@ fill "$build/brivane.html.in" "@LOADER@=@$out/qtloader.js" "@PROGRAM@=@$out/briv
     >dist/brivane.html
 
 # The corresponding source: Brivane's from the commit, Qt's as fetched and configured.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git diff --quiet HEAD || echo "package-web.sh: uncommitted changes are not in the source archive" >&2
-    git archive --format=tar.gz --prefix="brivane-$version/" -o "dist/brivane-$version-source.tar.gz" HEAD
-else
-    tar -czf "dist/brivane-$version-source.tar.gz" --exclude=./build --exclude=./dist --exclude=./.git \
-        --transform="s|^\\.|brivane-$version|" .
-fi
-tar -C "$qt" -cf "dist/brivane-$version-qt-source.tar" --transform="s|^source|qt-source|" source
+packaging/source-archives.sh dist "$version" "$qt" "brivane-$version-web-qt-source.tar"
 ls -l "$web/index.html" "$web/brivane.js" "$web/brivane.wasm" "$web/brivane.wasm.br" dist/brivane.html
 echo "== stage package-web: $((SECONDS - start)) s"

@@ -56,14 +56,7 @@ makensis -V2 -DSTAGE="$stage" -DOUTFILE="$dist/brivane-$version-setup.exe" \
     "$build/packaging/windows/brivane.nsi"
 
 # The corresponding source: Brivane's from the commit, Qt's as fetched and configured.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git diff --quiet HEAD || echo "package-windows.sh: uncommitted changes are not in the source archive" >&2
-    git archive --format=tar.gz --prefix="brivane-$version/" -o "$dist/brivane-$version-source.tar.gz" HEAD
-else
-    tar -czf "$dist/brivane-$version-source.tar.gz" --exclude=./build --exclude=./dist --exclude=./.git \
-        --transform="s|^\\.|brivane-$version|" .
-fi
-tar -C "$qt" -cf "$dist/brivane-$version-qt-source.tar" --transform="s|^source|qt-source|" source
+packaging/source-archives.sh "$dist" "$version" "$qt" "brivane-$version-qt-source.tar"
 
 ls -l "$dist/$name.zip" "$dist/brivane-$version-setup.exe" "$dist/brivane-$version-source.tar.gz" \
     "$dist/brivane-$version-qt-source.tar"

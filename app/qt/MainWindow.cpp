@@ -75,6 +75,12 @@ bool managedByWindowManager()
 #endif
 }
 
+FrameMargins toTwips(const QMargins& m)
+{
+    return {pixelsToTwips(m.left()), pixelsToTwips(m.top()), pixelsToTwips(m.right()),
+            pixelsToTwips(m.bottom())};
+}
+
 ScreenSize primaryScreenTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -139,14 +145,12 @@ MainWindow::MainWindow(QWidget* parent)
     const TwipRect created = {w.Left(), w.Top(), w.Width(), w.Height()};
     resize(twipsToWholePixels(created.width), twipsToWholePixels(created.height));
     w.setWindowSystem(this);
-#ifndef Q_OS_WIN
     m_heldReports.setSingleShot(true);
     m_heldReports.setInterval(kSettlePatience);
     connect(&m_heldReports, &QTimer::timeout, this, [this] {
         if (!m_ended)
             m_answers.overdue();
     });
-#endif
     followPrimaryScreen();
     buildWidgets();
 }
@@ -179,11 +183,7 @@ void MainWindow::start()
                               << waited.count() << "ms:" << promised.value_or(QMargins())
                               << "Qt has" << frameNow();
             Window& w = m_form->window();
-            const FrameMargins frame = promised ? FrameMargins{pixelsToTwips(promised->left()),
-                                                               pixelsToTwips(promised->top()),
-                                                               pixelsToTwips(promised->right()),
-                                                               pixelsToTwips(promised->bottom())}
-                                                : FrameMargins{};
+            const FrameMargins frame = promised ? toTwips(*promised) : FrameMargins{};
             if (promised) {
                 m_framePromised = true;
                 if (!m_frameLate)
@@ -349,9 +349,7 @@ TwipRect MainWindow::frameTwips() const
 
 FrameMargins MainWindow::marginsTwips() const
 {
-    const QMargins m = frameNow();
-    return {pixelsToTwips(m.left()), pixelsToTwips(m.top()), pixelsToTwips(m.right()),
-            pixelsToTwips(m.bottom())};
+    return toTwips(frameNow());
 }
 
 bool MainWindow::unmanaged() const

@@ -59,12 +59,12 @@ public:
     std::span<const int> bandEdges() const { return m_edges; }
 
     // Paints what ready() readied, on `painter`, in one run of the pool: band(bandPainter,
-    // index, thread) for each band, then over(wholePainter, thread) on each thread below
-    // `overThreads`, wholePainter being `painter` itself on thread 0, this one, and on the
-    // others a painter over the whole image with `painter`'s coordinates and clip, each band
-    // on the thread `taking` gives it. What is
-    // painted over the bands must wait for those under it (bandEdges()); `thread` tells which
-    // of the pool's threads paints, for what each keeps of its own (its faces).
+    // index, thread) for each band, on the thread `taking` gives it, then over(wholePainter,
+    // thread) on each thread below `overThreads`, wholePainter being `painter` itself on
+    // thread 0, this one, and on the others a painter over the whole image with `painter`'s
+    // coordinates and clip. What is painted over the bands must wait for those under it
+    // (bandEdges()); `thread` tells which of the pool's threads paints, for what each keeps of
+    // its own (its faces).
     template <typename Band, typename Over>
     void run(QPainter& painter, Band& band, int overThreads, Over& over,
              Taking taking = Taking::NextFree)
