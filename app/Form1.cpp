@@ -115,14 +115,19 @@ void Form1::Form_Load()
     m_window.setTop(0);
     m_window.setLeft(0);
     Etape = -1;
+    sizeToTheScreen();
+    m_window.Show();
+    m_window.Refresh();
+}
+
+void Form1::sizeToTheScreen()
+{
     ChargementFini = 0;
     // The first layout pass must see both final dimensions: the height is set while the
     // layout is still held back, the width only once it may run.
     m_window.setHeight(sng(m_window.Screen().Height - kBottomMargin));
     ChargementFini = 1;
     m_window.setWidth(m_window.Screen().Width);
-    m_window.Show();
-    m_window.Refresh();
 }
 
 void Form1::EcritConsigne(const QString& hypo)

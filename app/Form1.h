@@ -69,6 +69,8 @@ public:
     int layoutPasses() const { return m_layoutPasses; }
 
 private:
+    // Form_Load's sizing to the screen, once the window stands at its origin.
+    void sizeToTheScreen();
     void sizeForThePage();
 
     Window m_window;

@@ -6,8 +6,6 @@
 // screen only holds the window to its limits.
 
 #include "app/Form1.h"
-#include "app/ProportionalLayout.h"
-#include "render/Single.h"
 
 void Form1::takeThePageAsScreen()
 {
@@ -16,14 +14,11 @@ void Form1::takeThePageAsScreen()
     CommandRéduire.setVisible(false);
 }
 
-// Form_Load's sizing without its showing: the height held back from the layout, then the width
-// with one pass for both, which applies the limits.
+// Form_Load's sizing without its showing: one pass for both dimensions, which applies the
+// limits.
 void Form1::sizeForThePage()
 {
     m_window.setTop(0);
     m_window.setLeft(0);
-    ChargementFini = 0;
-    m_window.setHeight(sng(m_window.Screen().Height - kBottomMargin));
-    ChargementFini = 1;
-    m_window.setWidth(m_window.Screen().Width);
+    sizeToTheScreen();
 }
