@@ -7,6 +7,11 @@
 # with an empty environment (only HOME and PATH: no LANG, no session bus, no display). What the
 # command leaves running inside is ended, and the copy removed, unless --keep.
 #
+# One thing of this machine's own goes in: the certificate authorities it trusts locally
+# (/usr/local/share/ca-certificates), where a network that looks into TLS, as a school's proxy
+# may, needs them. They are copied there, and given to npm through NODE_EXTRA_CA_CERTS, as
+# such a network's machines are set up; a machine without any gets none.
+#
 #   sudo tools/fresh-machine/fresh-machine.sh [--release NAME] [--keep] [--put FILE]...
 #        [--] COMMAND [ARG]...
 #
@@ -76,6 +81,17 @@ cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone -q --no-hardlinks "$top" "$root/root/brivane"
 for file in "${put[@]}"; do cp "$file" "$root/root/brivane/"; done
+local_cas=()
+shopt -s nullglob
+for ca in /usr/local/share/ca-certificates/*.crt; do local_cas+=("$ca"); done
+shopt -u nullglob
+environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+if ((${#local_cas[@]})); then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp "${local_cas[@]}" "$root/usr/local/share/ca-certificates/"
+    cat "${local_cas[@]}" >"$root/usr/local/share/local-certificate-authorities.pem"
+    environment+=(NODE_EXTRA_CA_CERTS=/usr/local/share/local-certificate-authorities.pem)
+fi
 
 mounts=()
 mount_in() { mount "$@"; mounts=("${@: -1}" "${mounts[@]}"); }
@@ -110,10 +126,10 @@ trap finish EXIT
 
 packages() { chroot "$root" dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 before=$(packages)
-echo "Fresh Debian $(cat "$root/etc/debian_version") in $root, $before packages; running: $*"
+echo "Fresh Debian $(cat "$root/etc/debian_version") in $root, $before packages, ${#local_cas[@]} local CAs; running: $*"
 SECONDS=0
 rc=0
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+chroot "$root" /usr/bin/env -i "${environment[@]}" \
     /bin/bash -c 'cd /root/brivane && exec "$@"' fresh-machine "$@" </dev/null || rc=$?
 echo "Exit code $rc after $((SECONDS / 60)) min $((SECONDS % 60)) s; packages installed: $(($(packages) - before))"
 exit $rc
