@@ -81,9 +81,8 @@ cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone -q --no-hardlinks "$top" "$root/root/brivane"
 for file in "${put[@]}"; do cp "$file" "$root/root/brivane/"; done
-local_cas=()
 shopt -s nullglob
-for ca in /usr/local/share/ca-certificates/*.crt; do local_cas+=("$ca"); done
+local_cas=(/usr/local/share/ca-certificates/*.crt)
 shopt -u nullglob
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 if ((${#local_cas[@]})); then
