@@ -9,24 +9,45 @@ WindowManagerAnswers::WindowManagerAnswers(Platform& platform, bool managed)
 {
 }
 
-void WindowManagerAnswers::stateAsked()
+void WindowManagerAnswers::stateAsked(bool maximize)
 {
     if (!m_managed)
         return;
     m_settling = true;
-    m_settled = false;
+    m_wantMaximized = maximize;
+    m_stateAsAsked = false;
+    m_configuredSince = false;
+}
+
+void WindowManagerAnswers::stateChanged(Maximized maximized)
+{
+    if (m_settling)
+        m_stateAsAsked = maximized == (m_wantMaximized ? Maximized::Fully : Maximized::No);
+}
+
+void WindowManagerAnswers::mappedUnframed()
+{
+    if (!m_managed)
+        return;
+    m_awaitingFrame = true;
+    m_framed = false;
 }
 
 void WindowManagerAnswers::extentsChanged()
 {
-    if (m_managed)
-        m_extentsAhead = true;
+    if (!m_managed)
+        return;
+    m_extentsAhead = true;
+    if (m_awaitingFrame)
+        m_framed = true;
 }
 
 void WindowManagerAnswers::configured(QSize size, bool byWindowManager)
 {
     if (m_settling && (byWindowManager || m_extentsAhead))
-        m_settled = true;
+        m_configuredSince = true;
+    if (m_awaitingFrame && byWindowManager)
+        m_framed = true;
     m_extentsAhead = false;
     m_configured = size;
 }
@@ -40,8 +61,13 @@ void WindowManagerAnswers::moved()
 void WindowManagerAnswers::answered()
 {
     const std::optional<QSize> configured = std::exchange(m_configured, std::nullopt);
+    if (m_awaitingFrame) {
+        if (m_framed)
+            frame();
+        return;
+    }
     if (m_settling) {
-        if (m_settled)
+        if (m_stateAsAsked && m_configuredSince)
             settle();
         return;
     }
@@ -64,14 +90,28 @@ void WindowManagerAnswers::overdue()
     if (!holdsReports())
         return;
     m_extentsAhead = false;
-    settle();
+    if (m_awaitingFrame)
+        frame();
+    else
+        settle();
 }
 
 void WindowManagerAnswers::settle()
 {
     m_settling = false;
-    m_settled = false;
     report();
+    flush();
+}
+
+void WindowManagerAnswers::frame()
+{
+    m_awaitingFrame = false;
+    m_extentsAhead = false;
+    ++m_reporting;
+    m_haveReported = true;
+    m_reportedMargins = m_platform.margins();
+    m_platform.framed();
+    --m_reporting;
     flush();
 }
 
@@ -94,7 +134,7 @@ void WindowManagerAnswers::ask(QPoint frame, QSize client)
 
 void WindowManagerAnswers::flush()
 {
-    if (!m_held || m_settling)
+    if (!m_held || m_settling || m_awaitingFrame)
         return;
     const Request r = *std::exchange(m_held, std::nullopt);
     const QMargins m = m_platform.margins();

@@ -121,6 +121,7 @@ public:
         heard.push_back(m_client + m_margins);
         m_form.window().systemGeometryChanged(twips(m_client + m_margins), marginsTwips());
     }
+    void framed() override {}
 
     // WindowSystem: as MainWindow makes its requests of a shown window.
     void applyGeometry() override
@@ -136,7 +137,7 @@ public:
     void applyState() override
     {
         if (m_form.window().WindowState() != kMinimized)
-            answers.stateAsked();
+            answers.stateAsked(m_form.window().WindowState() == kMaximized);
     }
     void showWindow() override {}
     void repaintWindow() override {}
@@ -194,6 +195,8 @@ private:
             answers.extentsChanged();
             return;
         case Event::State:
+            answers.stateChanged(e.state == kMaximized ? WindowManagerAnswers::Maximized::Fully
+                                                       : WindowManagerAnswers::Maximized::No);
             m_form.window().systemStateChanged(e.state);
             return;
         case Event::Configured:
@@ -315,7 +318,7 @@ private slots:
         const Manager m = xfwm4();
         Form1 form(*m_metrics, kScreen4by3);
         PlayedWindow window(form, m);
-        window.answers.stateAsked();
+        window.answers.stateAsked(false);
         window.answers.ask({100, 50}, {800, 600});
         window.answers.ask({200, 100}, {800, 600});
         window.play({{Event::State, {}, {}, kNormal}}, true);
