@@ -9,6 +9,14 @@ WindowManagerAnswers::WindowManagerAnswers(Platform& platform, bool managed)
 {
 }
 
+QSize WindowManagerAnswers::sizeBeforeItsFrame(QSize wanted, QSize room)
+{
+    constexpr int kRoomForAFrame = 12;
+    return wanted
+        .boundedTo(room - QSize(room.width() / kRoomForAFrame, room.height() / kRoomForAFrame))
+        .expandedTo(QSize(1, 1));
+}
+
 void WindowManagerAnswers::stateAsked(bool maximize)
 {
     if (!m_managed)
@@ -48,6 +56,8 @@ void WindowManagerAnswers::configured(QSize size, bool byWindowManager)
         m_configuredSince = true;
     if (m_awaitingFrame && byWindowManager)
         m_framed = true;
+    if (m_correcting && size != m_mappedSize)
+        m_corrected = true;
     m_extentsAhead = false;
     m_configured = size;
 }
@@ -64,6 +74,13 @@ void WindowManagerAnswers::answered()
     if (m_awaitingFrame) {
         if (m_framed)
             frame();
+        return;
+    }
+    if (m_correcting) {
+        if (m_corrected) {
+            m_correcting = false;
+            report();
+        }
         return;
     }
     if (m_settling) {
@@ -90,10 +107,14 @@ void WindowManagerAnswers::overdue()
     if (!holdsReports())
         return;
     m_extentsAhead = false;
-    if (m_awaitingFrame)
+    if (m_awaitingFrame) {
         frame();
-    else
+    } else if (m_correcting) {
+        m_correcting = false;
+        report();
+    } else {
         settle();
+    }
 }
 
 void WindowManagerAnswers::settle()
@@ -107,12 +128,16 @@ void WindowManagerAnswers::frame()
 {
     m_awaitingFrame = false;
     m_extentsAhead = false;
+    m_mappedSize = m_platform.client().size();
     ++m_reporting;
     m_haveReported = true;
     m_reportedMargins = m_platform.margins();
     m_platform.framed();
     --m_reporting;
-    flush();
+    const std::optional<QSize> asked = flush();
+    // What the window manager still says of the size it mapped is older than the request.
+    m_correcting = asked && *asked != m_mappedSize;
+    m_corrected = false;
 }
 
 void WindowManagerAnswers::report()
@@ -132,11 +157,16 @@ void WindowManagerAnswers::ask(QPoint frame, QSize client)
         flush();
 }
 
-void WindowManagerAnswers::flush()
+std::optional<QSize> WindowManagerAnswers::flush()
 {
     if (!m_held || m_settling || m_awaitingFrame)
-        return;
+        return std::nullopt;
     const Request r = *std::exchange(m_held, std::nullopt);
     const QMargins m = m_platform.margins();
-    m_platform.send(QRect(r.frame + QPoint(m.left(), m.top()), r.client));
+    const QPoint place = r.frame + QPoint(m.left(), m.top());
+    if (m_managed && place == m_platform.client().topLeft())
+        m_platform.sendSize(r.client);
+    else
+        m_platform.send(QRect(place, r.client));
+    return r.client;
 }

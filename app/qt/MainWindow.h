@@ -73,6 +73,7 @@ private:
     QRect widgetClient() const override { return geometry(); }
     QMargins margins() const override;
     void send(const QRect& client) override;
+    void sendSize(QSize client) override;
     void report() override;
     void framed() override;
 

@@ -108,13 +108,6 @@ QMargins MainWindow::margins() const
 void MainWindow::send(const QRect& client)
 {
     qCDebug(lcWindow) << "asked for" << client << "in" << frameNow();
-#ifdef BRIVANE_LINUX_DESKTOP
-    // A place the window already has is not asked for again (x11frame::askForSize).
-    if (m_granted && isVisible() && client.topLeft() == this->client().topLeft()) {
-        x11frame::askForSize(winId(), client.size() * devicePixelRatio());
-        return;
-    }
-#endif
     m_applying = true;
     // Where the compositor places the window (Wayland), asking for a place would only be
     // ignored; the size is still ours to ask.
@@ -122,6 +115,21 @@ void MainWindow::send(const QRect& client)
         setGeometry(client);
     else
         resize(client.size());
+    m_applying = false;
+}
+
+void MainWindow::sendSize(QSize client)
+{
+    qCDebug(lcWindow) << "asked for" << client;
+#ifdef BRIVANE_LINUX_DESKTOP
+    // Past Qt, which would ask for the place it has too.
+    if (m_granted && isVisible()) {
+        x11frame::askForSize(winId(), client * devicePixelRatio());
+        return;
+    }
+#endif
+    m_applying = true;
+    resize(client);
     m_applying = false;
 }
 

@@ -30,10 +30,6 @@ namespace
 constexpr std::chrono::milliseconds kFramePatience{50};
 #endif
 
-// A window shown before its frame is known leaves this share of the work area, in each
-// direction, for the frame: more than any window manager's title bar and borders take.
-constexpr int kRoomForAFrame = 12;
-
 } // namespace
 
 void MainWindow::start()
@@ -106,12 +102,11 @@ void MainWindow::mapBeforeItsFrame()
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect room = s ? s->availableGeometry() : geometry();
-    const QSize shown = size().boundedTo(
-        room.size() - QSize(room.width() / kRoomForAFrame, room.height() / kRoomForAFrame));
+    const QSize shown = WindowManagerAnswers::sizeBeforeItsFrame(size(), room.size());
     qCDebug(lcWindow) << "shown before its frame at" << shown << "for" << size() << "in" << room;
     m_answers.mappedUnframed();
     m_applying = true;
-    resize(shown.expandedTo(QSize(1, 1)));
+    resize(shown);
     QWidget::show();
     m_applying = false;
     watchHeldReports();
