@@ -16,8 +16,10 @@
 
 class QWindow;
 
-// What the window asks of an X11 window manager, in the EWMH's and Motif's terms: the functions
-// the exercise's own buttons use, and the frame it will get, known before the window is mapped.
+// What the window asks of an X11 window manager, in the EWMH's and Motif's terms: a frame with
+// a title and no buttons, the functions the exercise's own buttons use, the frame it will get,
+// known before the window is mapped where the window manager tells it, and sizes without a
+// place; and what it reads of the window manager's answers (its state).
 namespace x11frame
 {
 
