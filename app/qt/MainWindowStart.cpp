@@ -22,11 +22,12 @@ namespace
 {
 
 #ifdef BRIVANE_LINUX_DESKTOP
-// How long start-up waits for the window manager to say which frame it will draw. Those that
-// say they will (openbox, xfwm4, Mutter, icewm) do in a millisecond or two, a few more on a
-// loaded machine; one that never does (fluxbox) costs the pupil no more than this before the
-// window is shown. Past it the window is shown before its frame is known, and is laid out for
-// the frame once it has one, whenever that comes.
+// How long start-up waits for the window manager to say which frame it will draw. On two
+// loaded cores openbox, xfwm4 and icewm answered each of 200 requests within 7 ms (medians
+// under 0.3 ms); seven times that leaves room for a program that starts on a busy machine,
+// and costs the pupil three frames under a window manager that never answers (fluxbox). Past
+// it the pupil's time wins: the window is shown before its frame is known, and is laid out
+// for the frame once it has one.
 constexpr std::chrono::milliseconds kFramePatience{50};
 #endif
 

@@ -183,7 +183,10 @@ FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseco
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
-    connect(&m_patience, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+    // An answer the event loop has not taken in yet, on a busy machine, is an answer all the
+    // same: the property is read before giving up.
+    connect(&m_patience, &QTimer::timeout, this,
+            [this] { finish(m_waiting ? extents() : std::nullopt); });
     xcb_connection_t* c = connection();
     if (!c) {
         QMetaObject::invokeMethod(
@@ -224,21 +227,28 @@ bool FrameExtentsRequest::nativeEventFilter(const QByteArray& eventType, void* m
     m_waiting = false;
     // Read here, as the window manager wrote it: Qt reads it only for a window manager that
     // says it writes the property, and not always in time.
-    std::optional<QMargins> promised;
-    if (xcb_connection_t* c = connection()) {
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, property->window, m_extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            // Left, right, top, bottom.
-            const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-            promised = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-        }
-    }
+    const std::optional<QMargins> promised = extents();
     // From the event loop, as a timeout is.
     QMetaObject::invokeMethod(
         this, [this, promised] { finish(promised); }, Qt::QueuedConnection);
     return false;
+}
+
+std::optional<QMargins> FrameExtentsRequest::extents() const
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(m_window),
+                                                m_extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
 }
 
 void FrameExtentsRequest::finish(std::optional<QMargins> promised)

@@ -74,6 +74,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // The window's _NET_FRAME_EXTENTS as the server has them, if written.
+    std::optional<QMargins> extents() const;
     void finish(std::optional<QMargins> promised);
 
     quintptr m_window;
