@@ -4,6 +4,7 @@
 
 #include "app/PlatformChoice.h"
 #include "app/qt/FigureViewFactory.h"
+#include "app/qt/TouchPresses.h"
 #include "app/qt/WindowButton.h"
 #ifdef BRIVANE_LINUX_DESKTOP
 #include "app/qt/GrantedGeometry.h"
@@ -153,6 +154,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
     followPrimaryScreen();
     buildWidgets();
+    new TouchPresses(*this); // a finger's targets, larger than the buttons drawn
 }
 
 void MainWindow::start()
