@@ -33,7 +33,7 @@ async function firefox() {
         executablePath: process.env.BRIVANE_FIREFOX ?? '/usr/bin/firefox-esr', headless: true });
     return {
         name: 'Firefox',
-        version: await browser.version(),
+        version: (await browser.version()).replace(/^firefox\//, ''),
         async openFresh(url, width, height) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();

@@ -14,6 +14,9 @@ import { pathToFileURL } from 'node:url';
 const option = name => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : undefined; };
 const runs = Number(option('--runs') ?? 11);
 const asked = (option('--engines') ?? 'chromium,firefox,webkit').split(',');
+for (const name of asked)
+    if (!(name in engines))
+        throw new Error(`no engine ${name}: chromium, firefox or webkit`);
 const out = path.resolve(option('--out'));
 // Linear between the two nearest of the sorted values.
 const quantile = (values, q) => {
