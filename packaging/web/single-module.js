@@ -7,7 +7,10 @@
 // says why it cannot open.
 'use strict';
 globalThis.brivaneModule = (async () => {
-    const text = Array.from(document.querySelectorAll('script.brivane-module'), script => script.textContent).join('');
+    const scripts = [...document.querySelectorAll('script.brivane-module')];
+    const text = scripts.map(script => script.textContent).join('');
+    // Their 20 MB of text are not read again: a tablet gets the memory back.
+    scripts.forEach(script => script.remove());
     if (Uint8Array.fromBase64)
         return WebAssembly.compile(Uint8Array.fromBase64(text));
     // Before Safari 18.2, Chrome 140 and Firefox 133.
