@@ -8,12 +8,14 @@
 # page that fills its whole window on each motion. Makes the page first (./package-web.sh);
 # the floors are built beside it in build/web. WebKitGTK's MiniBrowser runs on an Xvfb of its
 # own.
-#   bench/web.sh [RUNS] [ENGINES]   (11 navigations of each page and 100 motions unless told;
-#                                    ENGINES: chromium,firefox,webkit, all unless told)
+#   bench/web.sh [RUNS] [ENGINES] [--paint-only]
+#       RUNS: rounds of navigations (11 unless told); ENGINES: of chromium,firefox,webkit, all
+#       unless told; --paint-only: the first paint alone, without the bytes and the drag step
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ./package-web.sh >/dev/null
 ./deps/ensure.sh web web-bench
+command -v npm >/dev/null || ./deps/ensure.sh web-npm
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 (cd bench/web && npm ci --no-audit --no-fund --loglevel=error)
 engines=${2:-chromium,firefox,webkit}

@@ -4,7 +4,7 @@
 // asked for, the single file, the hosted page and the bare page taken in turn, each in a fresh
 // context; then, in Chromium, the bytes downloaded and the drag step.
 //   node measure.mjs --web DIR --single FILE --label DIR --fill DIR --out DIR [--runs N]
-//                    [--engines chromium,firefox,webkit]
+//                    [--engines chromium,firefox,webkit] [--paint-only]
 import { serve, launch } from '../../tests/web/lib.mjs';
 import { engines } from './engines.mjs';
 import fs from 'node:fs';
