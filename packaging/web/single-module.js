@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single file's module: its base64 text stands above in script elements of 256 KiB each,
-// which every engine reads quickly (WebKit took 13 s over one script of 20 MB), and is joined,
+// which every engine reads quickly (WebKitGTK spent 13 to 20 s on one of 20 MB), and is joined,
 // decoded and compiled here while the loader and the program are read. Qt's loader takes the
 // compiled module as qt.module; a browser without WebAssembly gets a rejection, and the page
 // says why it cannot open.
