@@ -26,7 +26,7 @@ packaging/web/in-root.sh --root "$root" --bind "$qt" -- sh -c '
     cd "$1"
     "$2/qt/bin/qt-cmake" -S . -B "$3" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DBRIVANE_BENCH=ON >/dev/null
-    cmake --build "$3" --parallel "$4" --target brivane brivane-single' \
+    cmake --build "$3" --parallel "$4" --target brivane' \
     sh "$PWD" "$qt" "$build" "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 out=$build/app
@@ -76,18 +76,27 @@ for file in index.html qtloader.js brivane.js brivane.wasm service-worker.js man
     gzip -n -9 -k -f "$web/$file"
 done
 
-# The single file: the loader and the program, its module inside, in the page itself; the
-# window's own icon becomes the page's once the program runs.
+# The single file: the hosted page's loader, script and module in the page itself, the module
+# as base64 in script elements of 256 KiB that the page joins and compiles
+# (packaging/web/single-module.js); the window's own icon becomes the page's once the program
+# runs.
+base64 -w 262144 "$out/brivane.wasm" |
+    sed 's|.*|<script type="application/octet-stream" class="brivane-module">&</script>|' \
+    >"$build/brivane-module.html"
 fill packaging/web/index.html.in HEAD='' \
-    SCRIPTS="<script>
+    SCRIPTS="<!-- The program's module, in base64: the script after it compiles it. -->
+@@MODULE@@<script>
+@@COMPILE@@</script>
+<script>
 @@LOADER@@
 </script>
 <script>
 @@PROGRAM@@
 </script>" \
-    ENTRY=brivane_single_entry AFTER='' >"$build/brivane.html.in"
-fill "$build/brivane.html.in" "@LOADER@=@$out/qtloader.js" "@PROGRAM@=@$out/brivane-single.js" \
-    >dist/brivane.html
+    ENTRY=brivane_entry AFTER='' >"$build/brivane.html.in"
+fill "$build/brivane.html.in" "@MODULE@=@$build/brivane-module.html" \
+    "@COMPILE@=@packaging/web/single-module.js" "@LOADER@=@$out/qtloader.js" \
+    "@PROGRAM@=@$out/brivane.js" >dist/brivane.html
 
 # The corresponding source: Brivane's from the commit, Qt's as fetched and configured.
 packaging/source-archives.sh dist "$version" "$qt" "brivane-$version-web-qt-source.tar"

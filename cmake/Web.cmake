@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What differs in a build for the web page (a static, single-threaded Qt for WebAssembly built
 # by packaging/web/build-qt.sh, configured with its qt-cmake): the program is a page's script
-# and module, and a second link of it is one self-contained script for the single file.
+# and module, which package-web.sh also puts inside the single file.
 
 if(EMSCRIPTEN)
     # Nothing of the desktop's: no tools, no installed application, no tests (the page is
@@ -18,17 +18,4 @@ function(brivane_web_program target)
     find_package(Qt6QWasmIntegrationPlugin CONFIG REQUIRED HINTS ${Qt6Gui_DIR} NO_DEFAULT_PATH)
     target_link_libraries(${target} PRIVATE Qt6::QWasmIntegrationPlugin
         Qt6::QWasmIntegrationPlugin_init)
-endfunction()
-
-# The program `target` as a page, and `target`-single, the same program as one script with its
-# module inside (-sSINGLE_FILE), for the page that opens from a file with no server.
-function(brivane_web_page target)
-    brivane_web_program(${target})
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(libraries ${target} LINK_LIBRARIES)
-    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
-    qt_add_executable(${target}-single ${sources})
-    target_link_libraries(${target}-single PRIVATE ${libraries})
-    target_compile_definitions(${target}-single PRIVATE ${definitions})
-    target_link_options(${target}-single PRIVATE -sSINGLE_FILE=1)
 endfunction()
