@@ -43,13 +43,16 @@ make_wine_prefix() {
     }
 }
 
-# Keeps the prefix's server, and Wine's services with it, up until remove_wine_prefix, for
-# programs that start many at a time. Debian's wineserver ends a fraction of a second after
-# the last program has: the next one then meets a server that shuts down, starts another and
-# boots Wine's services again, while the program beside it starts too.
+# Keeps the prefix's server up until remove_wine_prefix, with Wine's services and its desktop
+# started once, for programs that start many at a time. Debian's wineserver ends a fraction of
+# a second after the last program has: the next one then meets a server that shuts down,
+# starts another and boots Wine's services again, while the program beside it starts too. The
+# desktop is started by the first program to make a window (with no display, it fails to start,
+# slowly): rundll32 makes one before it calls its function, here a beep.
 keep_wine_server() {
     wine_step "wineserver could not start for $WINEPREFIX" wineserver --persistent
-    wine_step "Wine's services did not start in $WINEPREFIX" wine cmd /c exit
+    wine_step "Wine's services and desktop did not start in $WINEPREFIX" \
+        wine rundll32 user32.dll,MessageBeep
 }
 
 # Ends what runs in the prefix and removes it.
