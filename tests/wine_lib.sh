@@ -45,10 +45,12 @@ make_wine_prefix() {
 
 # Keeps the prefix's server up until remove_wine_prefix, with Wine's services and its desktop
 # started once, for programs that start many at a time. Debian's wineserver ends a fraction of
-# a second after the last program has: the next one then meets a server that shuts down,
-# starts another and boots Wine's services again, while the program beside it starts too. The
-# desktop is started by the first program to make a window (with no display, it fails to start,
-# slowly): rundll32 makes one before it calls its function, here a beep.
+# a second after the last program has, and the first program to come to the next one starts
+# Wine's services, which keep that program's output open: CTest then waited on a test that had
+# ended until the server ended again, for half a minute or up to the test's timeout, and the
+# programs beside it started beside a server that shut down or booted. The desktop is started
+# by the first program to make a window (with no display, it fails to start, slowly): rundll32
+# makes one before it calls its function, here a beep.
 keep_wine_server() {
     wine_step "wineserver could not start for $WINEPREFIX" wineserver --persistent
     wine_step "Wine's services and desktop did not start in $WINEPREFIX" \
