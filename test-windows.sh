@@ -18,6 +18,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-test/CMakeC
 source tests/wine_lib.sh
 make_wine_prefix
 trap remove_wine_prefix EXIT
+# The tests start many at a time in the one prefix: one server and one start of Wine's
+# services for them all, made as the tests see Wine, with no display.
+(unset DISPLAY WAYLAND_DISPLAY && keep_wine_server)
 rc=0
 (cd build/windows-test && ctest --output-on-failure --parallel "$jobs" "$@") || rc=$?
 if (($# == 0)); then

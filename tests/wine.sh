@@ -12,25 +12,19 @@ if [ -z "${WINEPREFIX:-}" ]; then
     make_wine_prefix
     trap remove_wine_prefix EXIT
 fi
-# Wine hands a Windows program none of the QT_ variables (a test's platform and screen), but a
-# Windows program hands its children all of its own: a batch file sets them, then runs it.
-if ! env | grep -q '^QT_'; then
-    exec wine "$@"
-fi
-batch=$(mktemp --suffix=.bat)
+# Wine hands a Windows program none of the QT_ variables (a test's platform and screen), which
+# are the Linux programs', but it hands on a WINEQT_ one under its QT_ name. The program is
+# started straight from here: no Wine helper (cmd, winepath) before it that could fail to start.
+while IFS= read -r setting; do
+    export "WINE$setting"
+done < <(env | grep '^QT_')
 report=$(mktemp)
-trap 'rm -f "$batch" "$report"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
-{
-    env | grep '^QT_' | sed 's/%/%%/g; s/^/@set "/; s/$/"/'
-    echo "@\"$(winepath -w "$1")\" %*"
-    echo '@exit /b %errorlevel%'
-} | sed 's/$/\r/' >"$batch"
+trap 'rm -f "$report"; [ -n "${wine_folder:-}" ] && remove_wine_prefix' EXIT
 program=$(basename "$1")
-shift
-# A program the C library ends (on a heap it finds damaged, say) leaves cmd an exit code of 0:
-# a test's run must also have come to the end of its report.
-wine cmd /c "$(winepath -w "$batch")" "$@" | tee "$report"
+wine "$@" | tee "$report"
 rc=${PIPESTATUS[0]}
+# A test's run must also have come to the end of its report: one ended half-way has failed,
+# whatever code it leaves.
 if [ "$rc" = 0 ] && grep -q '^\*\{9\} Start testing of' "$report" &&
     ! grep -q '^\*\{9\} Finished testing of' "$report"; then
     echo "FAIL: $program ended before its report did"

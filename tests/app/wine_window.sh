@@ -36,7 +36,7 @@ device() { awk -v v="$1" -v r="$ratio" 'BEGIN { printf "%d", v * r + 0.5 }'; }
 # (f forward, b back), into layout.txt.
 lay_out() {
     wine "$layout" --outer 0,0,1600,1199 --frame "0,$top,0,0" ${1:+--steps "$1"} \
-        >"$shots/layout.txt" || fail "brivane-layout failed"
+        >"$shots/layout.txt" || fail "brivane-layout failed: $(tr -d '\r' <"$shots/layout.txt")"
     sed -i 's/\r$//' "$shots/layout.txt"
 }
 # Clicks the centre of a control where the layout placed it.
@@ -54,8 +54,8 @@ shoot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$1"; }
 # Compares a picture with the Linux one named, for the window as laid out now.
 like_linux() {
     local out
-    out=$(wine "$compare" "$(winepath -w "$1")" "$(winepath -w "$references/$2.png")" \
-        "$(winepath -w "$shots/layout.txt")" "$ratio" 2>&1) ||
+    out=$(wine "$compare" "$(windows_path "$1")" "$(windows_path "$references/$2.png")" \
+        "$(windows_path "$shots/layout.txt")" "$ratio" 2>&1) ||
         fail "$(basename "$1") against the Linux $2.png: ${out//$'\r'/}"
     echo "$2, $percent %: ${out//$'\r'/}"
 }
@@ -66,6 +66,8 @@ for percent in 100 125 150 200; do
     suffix=$([ "$percent" = 100 ] || echo "-dpr$ratio")
     set_wine_scaling "$percent"
     start_xvfb "$((1600 * percent / 100))x$((1200 * percent / 100))"
+    # Wine's services up on this screen before the program and the helpers start beside it.
+    keep_wine_server
     wine "$brivane" &
     app=$!
     wait_window

@@ -17,4 +17,5 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb
+keep_wine_server
 QT_FORCE_STDERR_LOGGING=1 "$here/../wine.sh" "$1" -platform windows
