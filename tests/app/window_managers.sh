@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window managers of schools' desktops, each as Debian packages it with its defaults, and
+# what differs between them for the tests. Source it after xvfb_lib.sh;
+#   window_manager NAME PANEL
+# sets, for PANEL "with" or "without" the desktop's panel:
+#   wm_command    the command that starts it on $DISPLAY, an array
+#   wm_panels     the docks the desktop puts beside it ("EDGE THICKNESS" each), an array;
+#                 icewm and fluxbox draw their own bar instead, turned off "without"
+#   wm_told       1 where it tells the window's frame before mapping it (answers
+#                 _NET_REQUEST_FRAME_EXTENTS): the frame then has one geometry once shown;
+#                 0 where it frames the window only as it maps it: one correction at most
+#   wm_keys_close 1 where Alt+F4 closes the window with its defaults
+window_manager() {
+    local name=$1 panel=$2 config
+    wm_panels=() wm_told=1 wm_keys_close=1
+    case $name in
+    openbox) wm_command=(openbox) ;;                          # LXDE's: a bottom panel
+    xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
+    kwin) wm_command=(kwin_x11) wm_told=0 ;;                  # KDE Plasma's
+    mutter) wm_command=(mutter --x11 --replace) ;;            # GNOME's, its top bar
+    muffin) wm_command=(muffin --replace) ;;                  # Cinnamon's
+    marco) wm_command=(marco --replace) ;;                    # MATE's, a panel at top and bottom
+    icewm)
+        config=$(mktemp -d)
+        [ "$panel" = with ] || echo "ShowTaskBar=0" >"$config/preferences"
+        wm_command=(env ICEWM_PRIVCFG="$config" icewm)
+        ;;
+    fluxbox)
+        config=$(mktemp)
+        [ "$panel" = with ] || echo "session.screen0.toolbar.visible: false" >"$config"
+        wm_command=(fluxbox -rc "$config") wm_told=0
+        ;;
+    *) fail "no window manager '$name' in the table" ;;
+    esac
+    if [ "$panel" = with ]; then
+        case $name in
+        openbox | xfwm4) wm_panels=("bottom 26") ;;
+        kwin) wm_panels=("bottom 44") ;;
+        muffin) wm_panels=("bottom 40") ;;
+        mutter) wm_panels=("top 32") ;;
+        marco) wm_panels=("top 24" "bottom 24") ;;
+        esac
+    fi
+}
