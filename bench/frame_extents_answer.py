@@ -44,10 +44,12 @@ def tries(count):
         window.destroy()
         d.sync()
     times.sort()
-    if times:
-        at = lambda q: times[min(len(times) - 1, int(q * len(times)))]
-        print("answered %d of %d: median %.2f, 90%% %.2f, 99%% %.2f, max %.2f ms"
-              % (len(times), count, at(0.5), at(0.9), at(0.99), times[-1]))
+    if not times:
+        print("answered 0 of %d" % count)
+        return
+    at = lambda q: times[min(len(times) - 1, int(q * len(times)))]
+    print("answered %d of %d: median %.2f, 90%% %.2f, 99%% %.2f, max %.2f ms"
+          % (len(times), count, at(0.5), at(0.9), at(0.99), times[-1]))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 # as to a resize of the frame: in the normal state the window is held to the new screen's
 # limits and pulled back onto it, maximized it fills the new screen; each time it shows the
 # layout its own model computes for the frame it then has, and comes to rest. With no window
-# manager (the program does it all) and under openbox.
+# manager (the program does it all) and under each window manager of window_managers.sh.
 #   xephyr_screen_change.sh BRIVANE SHOTS BRIVANE_LAYOUT none|WINDOW_MANAGER
 set -u
 brivane=$1
@@ -15,6 +15,7 @@ brivane_layout=$3
 manager=$4
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
+source "$(dirname "$0")/window_managers.sh"
 in_own_session "$@"
 # A window size the exercise sets itself keeps fractions of a pixel, which the window system
 # rounds away: what the model computes from the whole pixels X reports may differ by one.
@@ -24,7 +25,13 @@ start_xvfb 2000x1300
 wm=
 trap 'kill $app $wm 2>/dev/null; kill $xephyr $xvfb 2>/dev/null' EXIT
 start_xephyr 1920x1080
-[ "$manager" = none ] || start_window_manager "$manager"
+if [ "$manager" != none ]; then
+    window_manager "$manager" without
+    start_window_manager "${wm_command[@]}"
+    # Mutter and Muffin set the screen to the first mode Xephyr lists (1600 x 1200) as they
+    # start: the test's own resolution is set again.
+    change_screen 1920 1080
+fi
 start_accessibility
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!

@@ -10,8 +10,8 @@
 # - its own buttons maximize it, restore it to its normal size, and minimize it; activated
 #   again it comes back as it was;
 # - a user's drag of the frame to a size beyond the limits ends within them;
-# - its close button ends it with success, and so does Alt+F4 where the window manager offers
-#   it.
+# - its close button ends it with success, and so do a task bar's close (_NET_CLOSE_WINDOW)
+#   and Alt+F4 where the window manager offers it.
 # Every event of the window and its frame is watched from outside (desktop_probe.py watch).
 #   xvfb_window_manager.sh BRIVANE SHOTS BRIVANE_LAYOUT WINDOW_MANAGER
 # With BRIVANE_MEASURE=FILE it also writes there what it saw, one line a step, and the first
@@ -64,6 +64,17 @@ near() {
     ((x == $1 && y == $2 && w - $3 <= 1 && $3 - w <= 1 && h - $4 <= 1 && $4 - h <= 1)) && echo yes
 }
 
+# Whether what the screen shows of the frame is the room X Y W H: maximized, icewm puts the
+# borders past the screen's edges.
+fills() {
+    local x y w h sw sh
+    read -r x y w h < <(outer_geometry)
+    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+    ((w += x < 0 ? x : 0, h += y < 0 ? y : 0, x = x < 0 ? 0 : x, y = y < 0 ? 0 : y))
+    ((w = x + w > sw ? sw - x : w, h = y + h > sh ? sh - y : h))
+    [ "$x $y $w $h" = "$*" ] && echo yes
+}
+
 # Alt and the right button drag the frame's nearest corner: here up and left, to a frame far
 # taller than 4:3. The window manager grants the limited size on each step and puts the
 # user's back when the button is let go; the limits have the last word all the same.
@@ -94,6 +105,9 @@ run() {
     where="$screen ${panel} panel"
     window_manager "$manager" "$panel"
     start_xvfb "$screen"
+    # As a desktop session does: what the bus starts for the window manager (KDE's global
+    # shortcuts, Alt+F4 among them) finds the display.
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>/dev/null
     start_window_manager "${wm_command[@]}"
     start_accessibility
     for dock in "${wm_panels[@]}"; do
@@ -146,7 +160,7 @@ run() {
     phase maximize
     click_control CommandAgrandir
     wait_for "MAXIMIZED_HORZ MAXIMIZED_VERT " state || failed "the maximize button did not maximize: $(state)"
-    wait_for yes near "$rx" "$ry" "$rw" "$rh" || failed "maximized, the frame stands at $(outer_geometry), not the room $rx $ry $rw $rh"
+    wait_for yes fills "$rx" "$ry" "$rw" "$rh" || failed "maximized, the frame stands at $(outer_geometry), not the room $rx $ry $rw $rh"
     wait_layout --maximized || failed "maximized, the layout shown is not the one for $(client_geometry)"
     note maximized "frame $(outer_geometry) client $(client_geometry) state [$(state)]"
     phase restore
@@ -171,15 +185,32 @@ run() {
 
     [ "$dragging" = drag ] && drag_beyond_limits
     phase end
-    if [ "$ending" = keys ]; then
-        xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 2>/dev/null
+    if [ "$ending" != button ]; then
+        # Alt+F4, or a task bar's close: the window manager asks the window to close.
+        if [ "$ending" = keys ]; then
+            xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 2>/dev/null
+            ending=Alt+F4
+        else
+            wmctrl -i -c "$win"
+            ending="the task bar's close"
+        fi
         for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$app" 2>/dev/null && failed "Alt+F4 did not end the program"
+        if kill -0 "$app" 2>/dev/null; then
+            failed "$ending did not end the program"
+            kill "$app"
+        fi
         wait "$app"; rc=$?
-        ((rc == 0)) || failed "Alt+F4 ended the program with code $rc"
-        echo "$where: Alt+F4 ends it with success"
+        ((rc == 0)) || failed "$ending ended the program with code $rc"
+        echo "$where: $ending ends it with success"
     else
-        close_and_expect_success
+        click_control CommandFin
+        for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+        if kill -0 "$app" 2>/dev/null; then
+            failed "the close button did not end the program"
+            kill "$app"
+        fi
+        wait "$app"; rc=$?
+        ((rc == 0)) || failed "the close button ended the program with code $rc"
         echo "$where: its close button ends it with success"
     fi
     if [ -n "$measure" ] && [ -n "${BRIVANE_BARE_LABEL:-}" ]; then
@@ -216,10 +247,10 @@ bare_label_shown() {
 app= watcher= wm= xvfb=
 trap 'kill $app $watcher $wm 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 window_manager "$manager" without
-keys=button
+keys=taskbar
 ((wm_keys_close)) && keys=keys
 run 1600x1200 without button drag
 run 1600x1200 with "$keys" no
-run 1366x768 without "$keys" no
+run 1366x768 without taskbar no
 run 1366x768 with button no
 echo "1 passed, 0 failed"
