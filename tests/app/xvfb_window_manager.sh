@@ -13,7 +13,10 @@
 # - its close button ends it with success, and so do a task bar's close (_NET_CLOSE_WINDOW)
 #   and Alt+F4 where the window manager offers it.
 # Every event of the window and its frame is watched from outside (desktop_probe.py watch).
-#   xvfb_window_manager.sh BRIVANE SHOTS BRIVANE_LAYOUT WINDOW_MANAGER
+# Each screen and panel is a desktop session of its own: X server, window manager, session
+# bus (what the bus starts for a desktop, AT-SPI's registry or KDE's shortcuts, holds to the
+# display it was started on).
+#   xvfb_window_manager.sh BRIVANE SHOTS BRIVANE_LAYOUT WINDOW_MANAGER [SCREEN PANEL CLOSE DRAG]
 # With BRIVANE_MEASURE=FILE it also writes there what it saw, one line a step, and the first
 # map of a bare Qt window ($BRIVANE_BARE_LABEL) under the same window manager.
 set -u
@@ -21,9 +24,24 @@ brivane=$1
 shots=$2
 brivane_layout=$3
 manager=$4
+source "$(dirname "$0")/window_managers.sh"
+if (($# == 4)); then
+    source "$(dirname "$0")/xvfb_lib.sh"
+    window_manager "$manager" without
+    keys=taskbar
+    ((wm_keys_close)) && keys=keys
+    failures=0
+    for session in "1600x1200 without button drag" "1600x1200 with $keys no" \
+        "1366x768 without taskbar no" "1366x768 with button no"; do
+        BRIVANE_OWN_SESSION= bash "$0" "$@" $session || failures=$((failures + 1))
+        ((failures == 0)) || [ -n "${BRIVANE_MEASURE:-}" ] || exit 1
+    done
+    ((failures == 0)) || exit 1
+    echo "1 passed, 0 failed"
+    exit 0
+fi
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
-source "$(dirname "$0")/window_managers.sh"
 in_own_session "$@"
 measure=${BRIVANE_MEASURE:-}
 here=$(dirname "$0")
@@ -34,7 +52,9 @@ failed() {
     [ -n "$measure" ] || fail "$manager, $where: $*"
     echo "FAIL: $manager, $where: $*"
     note "FAIL $*"
+    faults=1
 }
+faults=0
 note() { [ -z "$measure" ] || echo "$manager $where $*" >>"$measure"; }
 phase() { xprop -root -f _BRIVANE_PHASE 8s -set _BRIVANE_PHASE "$1"; }
 state() { xprop -id "$win" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' '; }
@@ -246,11 +266,5 @@ bare_label_shown() {
 
 app= watcher= wm= xvfb=
 trap 'kill $app $watcher $wm 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
-window_manager "$manager" without
-keys=taskbar
-((wm_keys_close)) && keys=keys
-run 1600x1200 without button drag
-run 1600x1200 with "$keys" no
-run 1366x768 without taskbar no
-run 1366x768 with button no
-echo "1 passed, 0 failed"
+run "$5" "$6" "$7" "$8"
+exit $faults
