@@ -9,24 +9,55 @@ WindowManagerAnswers::WindowManagerAnswers(Platform& platform, bool managed)
 {
 }
 
-void WindowManagerAnswers::stateAsked()
+QSize WindowManagerAnswers::sizeBeforeItsFrame(QSize wanted, QSize room)
+{
+    constexpr int kRoomForAFrame = 12;
+    return wanted
+        .boundedTo(room - QSize(room.width() / kRoomForAFrame, room.height() / kRoomForAFrame))
+        .expandedTo(QSize(1, 1));
+}
+
+void WindowManagerAnswers::stateAsked(bool maximize)
 {
     if (!m_managed)
         return;
     m_settling = true;
-    m_settled = false;
+    m_wantMaximized = maximize;
+    m_stateAsAsked = false;
+    m_configuredSince = false;
+}
+
+void WindowManagerAnswers::stateChanged(Maximized maximized)
+{
+    if (m_settling)
+        m_stateAsAsked = maximized == (m_wantMaximized ? Maximized::Fully : Maximized::No);
+}
+
+void WindowManagerAnswers::mappedUnframed()
+{
+    if (!m_managed)
+        return;
+    m_awaitingFrame = true;
+    m_framed = false;
 }
 
 void WindowManagerAnswers::extentsChanged()
 {
-    if (m_managed)
-        m_extentsAhead = true;
+    if (!m_managed)
+        return;
+    m_extentsAhead = true;
+    if (m_awaitingFrame)
+        m_framed = true;
 }
 
 void WindowManagerAnswers::configured(QSize size, bool byWindowManager)
 {
     if (m_settling && (byWindowManager || m_extentsAhead))
-        m_settled = true;
+        m_configuredSince = true;
+    if (m_awaitingFrame && byWindowManager)
+        m_framed = true;
+    if (m_correcting && size != m_mappedSize)
+        m_corrected = true;
     m_extentsAhead = false;
     m_configured = size;
 }
@@ -40,8 +71,20 @@ void WindowManagerAnswers::moved()
 void WindowManagerAnswers::answered()
 {
     const std::optional<QSize> configured = std::exchange(m_configured, std::nullopt);
+    if (m_awaitingFrame) {
+        if (m_framed)
+            frame();
+        return;
+    }
+    if (m_correcting) {
+        if (m_corrected) {
+            m_correcting = false;
+            report();
+        }
+        return;
+    }
     if (m_settling) {
-        if (m_settled)
+        if (m_stateAsAsked && m_configuredSince)
             settle();
         return;
     }
@@ -64,15 +107,37 @@ void WindowManagerAnswers::overdue()
     if (!holdsReports())
         return;
     m_extentsAhead = false;
-    settle();
+    if (m_awaitingFrame) {
+        frame();
+    } else if (m_correcting) {
+        m_correcting = false;
+        report();
+    } else {
+        settle();
+    }
 }
 
 void WindowManagerAnswers::settle()
 {
     m_settling = false;
-    m_settled = false;
     report();
     flush();
+}
+
+void WindowManagerAnswers::frame()
+{
+    m_awaitingFrame = false;
+    m_extentsAhead = false;
+    m_mappedSize = m_platform.client().size();
+    ++m_reporting;
+    m_haveReported = true;
+    m_reportedMargins = m_platform.margins();
+    m_platform.framed();
+    --m_reporting;
+    const std::optional<QSize> asked = flush();
+    // What the window manager still says of the size it mapped is older than the request.
+    m_correcting = asked && *asked != m_mappedSize;
+    m_corrected = false;
 }
 
 void WindowManagerAnswers::report()
@@ -92,11 +157,16 @@ void WindowManagerAnswers::ask(QPoint frame, QSize client)
         flush();
 }
 
-void WindowManagerAnswers::flush()
+std::optional<QSize> WindowManagerAnswers::flush()
 {
-    if (!m_held || m_settling)
-        return;
+    if (!m_held || m_settling || m_awaitingFrame)
+        return std::nullopt;
     const Request r = *std::exchange(m_held, std::nullopt);
     const QMargins m = m_platform.margins();
-    m_platform.send(QRect(r.frame + QPoint(m.left(), m.top()), r.client));
+    const QPoint place = r.frame + QPoint(m.left(), m.top());
+    if (m_managed && place == m_platform.client().topLeft())
+        m_platform.sendSize(r.client);
+    else
+        m_platform.send(QRect(place, r.client));
+    return r.client;
 }

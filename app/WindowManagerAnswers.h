@@ -23,10 +23,25 @@
 // window manager's own word on where the window stands (a synthetic ConfigureNotify), or a
 // configure after the new extents, settles it. Then the model hears the window as it stands,
 // once, and what it asked for goes out once. Outside a state change, new extents wait for the
-// configure that follows them, unless they are the ones the model already has. What the
+// configure that follows them, unless they are the ones the model already has. A window
+// manager may also change the state in steps (fluxbox maximizes and restores one direction at
+// a time, each step configured and then written to _NET_WM_STATE): a change has settled only
+// once the state is the one asked for and the window has been configured since it was asked.
+//
+// A window mapped before its frame is known (a window manager that does not tell it, or not
+// in time) is mapped smaller than the exercise wants it, with room for any frame: KWin takes a
+// window whose frame would fill its work area in a direction for one that wants to be
+// maximized in that direction. Until the window manager has framed it (its first extents or
+// its own word on where the window stands), nothing is reported; then the model lays out for
+// that frame at the place and size it wants, and asks for them, once; and until the window
+// manager has answered that request with a new size, what it still says of the size the window
+// was mapped at is not news either. What the
 // passes of one report ask for goes out once, at the report's end: the model's nested passes
 // stay as they are, only what reaches the window system is one request. A request places the
-// window by its client area, with the margins as they stand when it goes out.
+// window by its client area, with the margins as they stand when it goes out; one that would
+// place it where it stands asks for a size alone, since a window manager that keeps windows in
+// its work area (icewm) places a window asked for a place again, even for the place it has,
+// and one taller than the work area then stands off the screen.
 class WindowManagerAnswers
 {
 public:
@@ -45,15 +60,33 @@ public:
         virtual QMargins margins() const = 0;
         // Asks the window system for this client area.
         virtual void send(const QRect& client) = 0;
+        // Asks it for this size of the client area, and no place.
+        virtual void sendSize(QSize client) = 0;
         // Tells the window model of the window as it stands.
         virtual void report() = 0;
+        // The window manager has framed the window mapped without a known frame: the model
+        // lays out for the frame it now has, at the place and size the model wants, and asks
+        // for them.
+        virtual void framed() = 0;
     };
+
+    // How _NET_WM_STATE has the window: maximized in neither direction, in one, or in both.
+    enum class Maximized { No, Partly, Fully };
 
     // `managed`: a window manager frames the window and answers its requests in its own time.
     WindowManagerAnswers(Platform& platform, bool managed);
 
-    // The program asked the window manager to maximize or restore the shown window.
-    void stateAsked();
+    // The client area a window is mapped at before its frame is known: the one `wanted`, less
+    // what a frame may take of `room`, the work area (a twelfth in each direction, more than
+    // any window manager's title bar and borders take).
+    static QSize sizeBeforeItsFrame(QSize wanted, QSize room);
+
+    // The program asked the window manager to maximize (or restore) the shown window.
+    void stateAsked(bool maximize);
+    // The window manager wrote the window's _NET_WM_STATE.
+    void stateChanged(Maximized maximized);
+    // The window was mapped before its frame was known, smaller than the model wants it.
+    void mappedUnframed();
     // The window manager wrote the window's _NET_FRAME_EXTENTS.
     void extentsChanged();
     // A ConfigureNotify of the window; `byWindowManager` for a synthetic one, the window
@@ -73,18 +106,34 @@ public:
     // The model wants the frame's top left corner at `frame` and a client area of `client`.
     void ask(QPoint frame, QSize client);
 
-    // Reports wait for the window manager: a state change settling, or extents ahead of their
-    // configure.
-    bool holdsReports() const { return m_settling || m_extentsAhead; }
+    // Reports wait for the window manager: a state change settling, extents ahead of their
+    // configure, or the first frame of a window mapped without one.
+    bool holdsReports() const
+    {
+        return m_settling || m_extentsAhead || m_awaitingFrame || m_correcting;
+    }
+    // A window mapped without a known frame has not been framed yet: what the window manager
+    // does to it meanwhile (KWin maximizes a window it finds too large) is its own, not the
+    // pupil's.
+    bool awaitsFrame() const { return m_awaitingFrame; }
 
 private:
     void settle();
-    void flush();
+    void frame();
+    // Sends what is held; returns the client area's size asked for, if anything was sent.
+    std::optional<QSize> flush();
 
     Platform& m_platform;
     bool m_managed;
     bool m_settling = false;
-    bool m_settled = false;
+    bool m_wantMaximized = false;
+    bool m_stateAsAsked = false;    // _NET_WM_STATE is the state asked for
+    bool m_configuredSince = false; // the window manager configured the window since
+    bool m_awaitingFrame = false;
+    bool m_framed = false;
+    bool m_correcting = false; // the window's first size asked for, the answer not in yet
+    bool m_corrected = false;
+    QSize m_mappedSize;
     bool m_extentsAhead = false;
     std::optional<QSize> m_configured; // the last size configured in this go
     int m_reporting = 0;

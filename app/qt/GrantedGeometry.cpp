@@ -9,11 +9,11 @@
 
 #include <xcb/xproto.h>
 
-GrantedGeometry::GrantedGeometry(quintptr window, quint32 extentsAtom, QObject* context,
-                                 std::function<void(Heard, QSize)> heard,
+GrantedGeometry::GrantedGeometry(quintptr window, quint32 extentsAtom, quint32 stateAtom,
+                                 QObject* context, std::function<void(Heard, QSize)> heard,
                                  std::function<void()> answered, std::function<void()> letGo)
-    : m_window(window), m_extentsAtom(extentsAtom), m_context(context), m_heard(std::move(heard)),
-      m_answered(std::move(answered)), m_letGo(std::move(letGo))
+    : m_window(window), m_extentsAtom(extentsAtom), m_stateAtom(stateAtom), m_context(context),
+      m_heard(std::move(heard)), m_answered(std::move(answered)), m_letGo(std::move(letGo))
 {
 }
 
@@ -47,6 +47,8 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
             return false;
         if (property->atom == m_extentsAtom)
             m_heard(Heard::Extents, QSize());
+        else if (property->atom == m_stateAtom)
+            m_heard(Heard::State, QSize());
         break;
     }
     default:

@@ -13,17 +13,17 @@
 // it will not grant with the size the window already has; Qt then sends the widget no event,
 // and the widget goes on believing in the size it asked for.
 // - `heard` runs for each ConfigureNotify of the window (with its size in native pixels, and
-//   whether the window manager sent it itself) and for each new _NET_FRAME_EXTENTS (no size),
-//   before Qt takes the event in;
+//   whether the window manager sent it itself) and for each new _NET_FRAME_EXTENTS or
+//   _NET_WM_STATE (no size), before Qt takes the event in;
 // - `answered` runs after Qt has taken the events in, once however many came in one go;
 // - `letGo` runs when the window manager ends a grab of the pointer or the keyboard, as at the
 //   end of a drag of the frame.
 class GrantedGeometry final : public QAbstractNativeEventFilter
 {
 public:
-    enum class Heard { Extents, Configured, ConfiguredByWindowManager };
+    enum class Heard { Extents, State, Configured, ConfiguredByWindowManager };
 
-    GrantedGeometry(quintptr window, quint32 extentsAtom, QObject* context,
+    GrantedGeometry(quintptr window, quint32 extentsAtom, quint32 stateAtom, QObject* context,
                     std::function<void(Heard, QSize)> heard, std::function<void()> answered,
                     std::function<void()> letGo);
 
@@ -32,6 +32,7 @@ public:
 private:
     quintptr m_window;
     quint32 m_extentsAtom;
+    quint32 m_stateAtom;
     QObject* m_context;
     std::function<void(Heard, QSize)> m_heard;
     std::function<void()> m_answered;

@@ -73,8 +73,17 @@ private:
     QRect widgetClient() const override { return geometry(); }
     QMargins margins() const override;
     void send(const QRect& client) override;
+    void sendSize(QSize client) override;
     void report() override;
+    void framed() override;
 
+#ifdef BRIVANE_LINUX_DESKTOP
+    // Shows the window before the window manager has said which frame it will put around it:
+    // smaller than the exercise wants it, by the room any frame may take in the work area.
+    void mapBeforeItsFrame();
+    // Watches what the X11 window manager answers about the shown window.
+    void watchWindowManager();
+#endif
     QMargins frameNow() const;
     void reportGeometry();
     void followGrantedGeometry();
@@ -85,6 +94,7 @@ private:
     void buildStepKeys();
     // Under X11 with no window manager, nothing but the program maximizes or restores it.
     bool unmanaged() const;
+    static bool managedByWindowManager();
 
     // The threads that paint the figure and the panes in bands; the widgets go before it.
 #ifdef Q_OS_WASM
@@ -106,10 +116,6 @@ private:
 #endif
     // The window manager said which frame it will draw, before the window was first shown.
     bool m_framePromised = false;
-    // The window manager has not said yet which frame it will draw, past the patience: Show
-    // waits for it.
-    bool m_frameLate = false;
-    bool m_showWaiting = false;
     std::optional<QMargins> m_assumedFrame;
     bool m_applying = false;
     bool m_following = false; // the widget is being told the geometry its window has

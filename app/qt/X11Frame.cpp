@@ -45,6 +45,11 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 namespace x11frame
 {
 
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 bool windowManagerRunning()
 {
     xcb_connection_t* c = connection();
@@ -80,14 +85,81 @@ quint32 frameExtentsAtom()
     return c ? atom(c, "_NET_FRAME_EXTENTS") : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-void askForFunctions(QWindow& window)
+quint32 stateAtom()
 {
-    // On the window itself, not through QWidget, which would add the system menu that a button
-    // hint implies on other systems: xfwm4 draws it as a button. The minimize and maximize hints
-    // are what Mutter and xfwm4 need to minimize and maximize the window when asked; there is
-    // no close function, so none of them draws a close button.
+    xcb_connection_t* c = connection();
+    return c ? atom(c, "_NET_WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+WindowManagerAnswers::Maximized maximized(quintptr window)
+{
+    using Maximized = WindowManagerAnswers::Maximized;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return Maximized::No;
+    // Far more than any window manager writes.
+    constexpr std::uint32_t kMostStates = 64;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(window), atom(c, "_NET_WM_STATE"),
+                         XCB_ATOM_ATOM, 0, kMostStates),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return Maximized::No;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    auto has = [&](const char* name) {
+        return std::find(states, states + count, atom(c, name)) != states + count;
+    };
+    const int directions =
+        int(has("_NET_WM_STATE_MAXIMIZED_HORZ")) + int(has("_NET_WM_STATE_MAXIMIZED_VERT"));
+    return directions == 2 ? Maximized::Fully : directions == 1 ? Maximized::Partly : Maximized::No;
+}
+
+void askForFrame(QWindow& window)
+{
+    // Qt's own flags first: it rewrites the hints from them whenever it makes the native window
+    // or its flags change, and would add a system menu, a minimize and a maximize button to
+    // them, which xfwm4, icewm and fluxbox then draw.
     window.setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // Motif's layout: flags, functions, decorations, input mode, status.
+    enum : std::uint32_t {
+        kFunctions = 1,
+        kDecorations = 2,
+        kResize = 2,
+        kMove = 4,
+        kMinimize = 8,
+        kMaximize = 16,
+        kBorder = 2,
+        kResizeHandles = 4,
+        kTitle = 8,
+    };
+    // No close function: a window manager that goes by the functions (xfwm4, Mutter) then
+    // draws no close button either. Minimizing and maximizing stay, for the window's own
+    // buttons: without them Mutter and xfwm4 refuse both.
+    const std::uint32_t hints[5] = {kFunctions | kDecorations,
+                                    kResize | kMove | kMinimize | kMaximize,
+                                    kBorder | kResizeHandles | kTitle, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motif,
+                        motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+void askForSize(quintptr window, QSize clientSize)
+{
+    xcb_connection_t* c = connection();
+    if (!c || clientSize.isEmpty())
+        return;
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(clientSize.width()),
+                                  static_cast<std::uint32_t>(clientSize.height())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(window),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(c);
 }
 
 void askAgainForLostSize(quintptr window, QSize clientSize)
@@ -100,29 +172,21 @@ void askAgainForLostSize(quintptr window, QSize clientSize)
         xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!real || (real->width == clientSize.width() && real->height == clientSize.height()))
         return;
-    const std::uint32_t size[] = {static_cast<std::uint32_t>(clientSize.width()),
-                                  static_cast<std::uint32_t>(clientSize.height())};
-    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    xcb_flush(c);
+    askForSize(window, clientSize);
 }
 
 } // namespace x11frame
 
 FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseconds patience,
-                                         std::chrono::milliseconds giveUp,
-                                         std::function<void()> late,
                                          std::function<void(std::optional<QMargins>)> done)
-    : m_window(window.winId()), m_late(std::move(late)), m_done(std::move(done))
+    : m_window(window.winId()), m_done(std::move(done))
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
-    connect(&m_patience, &QTimer::timeout, this, [this] {
-        if (auto late = std::exchange(m_late, nullptr))
-            late();
-    });
-    m_giveUp.setSingleShot(true);
-    m_giveUp.setInterval(giveUp);
-    connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+    // An answer the event loop has not taken in yet, on a busy machine, is an answer all the
+    // same: the property is read before giving up.
+    connect(&m_patience, &QTimer::timeout, this,
+            [this] { finish(m_waiting ? extents() : std::nullopt); });
     xcb_connection_t* c = connection();
     if (!c) {
         QMetaObject::invokeMethod(
@@ -142,7 +206,6 @@ FrameExtentsRequest::FrameExtentsRequest(QWindow& window, std::chrono::milliseco
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
     m_patience.start();
-    m_giveUp.start();
 }
 
 FrameExtentsRequest::~FrameExtentsRequest()
@@ -164,28 +227,33 @@ bool FrameExtentsRequest::nativeEventFilter(const QByteArray& eventType, void* m
     m_waiting = false;
     // Read here, as the window manager wrote it: Qt reads it only for a window manager that
     // says it writes the property, and not always in time.
-    std::optional<QMargins> promised;
-    if (xcb_connection_t* c = connection()) {
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, property->window, m_extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            // Left, right, top, bottom.
-            const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-            promised = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-        }
-    }
+    const std::optional<QMargins> promised = extents();
     // From the event loop, as a timeout is.
     QMetaObject::invokeMethod(
         this, [this, promised] { finish(promised); }, Qt::QueuedConnection);
     return false;
 }
 
+std::optional<QMargins> FrameExtentsRequest::extents() const
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(m_window),
+                                                m_extentsAtom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
 void FrameExtentsRequest::finish(std::optional<QMargins> promised)
 {
     m_patience.stop();
-    m_giveUp.stop();
-    m_late = nullptr;
     m_waiting = false;
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A window manager that says it tells a window's frame before mapping it, and answers late:
-# past the program's patience, well before it gives up. Here the test plays that window manager
-# on a bare X server, answering _NET_REQUEST_FRAME_EXTENTS after 300 ms: the program lays
-# itself out without a frame meanwhile, then for the frame answered, and its window is mapped
-# once, placed by its client area inside that frame at the screen's origin.
+# past the program's patience. Here the test plays that window manager on a bare X server,
+# answering _NET_REQUEST_FRAME_EXTENTS after 300 ms: the pupil does not wait for it. The window
+# is shown once the patience has run out, mapped once at its place and laid out for its client
+# area, and the late answer, about a window the program no longer shows, changes nothing.
 set -u
 brivane=$1
 shots=$2
@@ -56,23 +56,15 @@ QT_LOGGING_RULES=brivane.window.debug=true QT_QPA_PLATFORM=xcb "$brivane" 2>"$lo
 app=$!
 wait_window
 
-# The frame is the one the property claims: no window here is really framed.
-frame_and_margins() {
-    local x y w h l r t b
-    read -r x y w h < <(client_geometry)
-    read -r l r t b <<<"$extents"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $l $t $r $b"
-}
 wait "$watcher"
 grep -q "no frame promised after" "$log" || fail "the answer was not late: $(grep frame "$log")"
-read -r l r t b <<<"$extents"
-cw=$((1600 - l - r)) ch=$((1199 - t - b))
-[ "$(cat "$placed")" = "mapped $cw $ch" ] ||
-    fail "not mapped once at its size ${cw}x$ch: $(tr '\n' ';' <"$placed")"
-[ "$(client_geometry)" = "$l $t $cw $ch" ] ||
-    fail "the client area stands at $(client_geometry), not inside the frame at the origin"
-wait_layout || fail "the layout shown is not the one for the frame $(frame_and_margins)"
-echo "a frame answered late: mapped once, client area $(client_geometry), laid out for it"
+[ "$(cat "$placed")" = "mapped 1600 1199" ] ||
+    fail "not mapped once at its size 1600x1199: $(tr '\n' ';' <"$placed")"
+# The answer has come by now: the window stands as it was shown.
+[ "$(client_geometry)" = "0 0 1600 1199" ] ||
+    fail "after the late answer the client area stands at $(client_geometry)"
+wait_layout || fail "the layout shown is not the one for the client area $(client_geometry)"
+echo "a frame answered late: shown without waiting for it, mapped once, client area $(client_geometry), laid out for it"
 import -window root "$shots/late-frame.png" 2>/dev/null
 
 close_and_expect_success
