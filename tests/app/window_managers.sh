@@ -10,21 +10,24 @@
 #   wm_told       1 where it tells the window's frame before mapping it (answers
 #                 _NET_REQUEST_FRAME_EXTENTS): the frame then has one geometry once shown;
 #                 0 where it frames the window only as it maps it: one correction at most
-#   wm_keys_close 1 where Alt+F4 closes the window with its defaults
+#   wm_closes     how, beyond the program's own button, it lets the pupil close the window
+#                 that has no close function in its Motif hints: "keys" (Alt+F4) and
+#                 "taskbar" (_NET_CLOSE_WINDOW, a task bar's close); KWin refuses both
 window_manager() {
     local name=$1 panel=$2 config
-    wm_panels=() wm_told=1 wm_keys_close=1
+    wm_panels=() wm_told=1 wm_closes="keys taskbar"
     case $name in
     openbox) wm_command=(openbox) ;;                          # LXDE's: a bottom panel
     xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
-    kwin) wm_command=(kwin_x11) wm_told=0 ;;                  # KDE Plasma's
+    kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= ;;       # KDE Plasma's
     mutter) wm_command=(mutter --x11 --replace) ;;            # GNOME's, its top bar
     muffin) wm_command=(muffin --replace) ;;                  # Cinnamon's
     marco) wm_command=(marco --replace) ;;                    # MATE's, a panel at top and bottom
     icewm)
         config=$(mktemp -d)
         [ "$panel" = with ] || echo "ShowTaskBar=0" >"$config/preferences"
-        wm_command=(env ICEWM_PRIVCFG="$config" icewm)
+        # Binds no Alt+F4.
+        wm_command=(env ICEWM_PRIVCFG="$config" icewm) wm_closes=taskbar
         ;;
     fluxbox)
         config=$(mktemp)

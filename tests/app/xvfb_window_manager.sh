@@ -28,11 +28,12 @@ source "$(dirname "$0")/window_managers.sh"
 if (($# == 4)); then
     source "$(dirname "$0")/xvfb_lib.sh"
     window_manager "$manager" without
-    keys=taskbar
-    ((wm_keys_close)) && keys=keys
+    read -r first second <<<"$wm_closes"
+    # Measuring, every way is tried, offered or not.
+    [ -z "${BRIVANE_MEASURE:-}" ] || first=keys second=taskbar
     failures=0
-    for session in "1600x1200 without button drag" "1600x1200 with $keys no" \
-        "1366x768 without taskbar no" "1366x768 with button no"; do
+    for session in "1600x1200 without button drag" "1600x1200 with ${first:-button} no" \
+        "1366x768 without ${second:-${first:-button}} no" "1366x768 with button no"; do
         BRIVANE_OWN_SESSION= bash "$0" "$@" $session || failures=$((failures + 1))
         ((failures == 0)) || [ -n "${BRIVANE_MEASURE:-}" ] || exit 1
     done
