@@ -166,7 +166,7 @@ def watch(title, ready_fd):
 
     def on_screen(window):
         g = window.get_geometry()
-        at = window.translate_coords(root, 0, 0)
+        at = root.translate_coords(window, 0, 0)
         return (at.x, at.y, g.width, g.height)
 
     def adopt(window):

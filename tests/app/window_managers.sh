@@ -13,16 +13,23 @@
 #   wm_closes     how, beyond the program's own button, it lets the pupil close the window
 #                 that has no close function in its Motif hints: "keys" (Alt+F4) and
 #                 "taskbar" (_NET_CLOSE_WINDOW, a task bar's close); KWin refuses both
+#   wm_restore    "normal" where a restore gives the window its normal size back, "own" where
+#                 the window manager chooses one (Mutter and Muffin: 80 % of the work area for
+#                 a window nearly as large as it), which the limits must hold
+#   wm_resize     the key and mouse button that resize the window from anywhere in it
 window_manager() {
     local name=$1 panel=$2 config
-    wm_panels=() wm_told=1 wm_closes="keys taskbar"
+    wm_panels=() wm_told=1 wm_closes="keys taskbar" wm_restore=normal wm_resize=(Alt_L 3)
     case $name in
     openbox) wm_command=(openbox) ;;                          # LXDE's: a bottom panel
     xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
     kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= ;;       # KDE Plasma's
-    mutter) wm_command=(mutter --x11 --replace) ;;            # GNOME's, its top bar
-    muffin) wm_command=(muffin --replace) ;;                  # Cinnamon's
-    marco) wm_command=(marco --replace) ;;                    # MATE's, a panel at top and bottom
+    mutter) # GNOME's, its top bar
+        wm_command=(mutter --x11 --replace) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
+    muffin) # Cinnamon's
+        wm_command=(muffin --replace) wm_restore=own wm_resize=(Alt_L 2) ;;
+    marco) # MATE's, a panel at top and bottom
+        wm_command=(marco --replace) wm_resize=(Alt_L 2) ;;
     icewm)
         config=$(mktemp -d)
         [ "$panel" = with ] || echo "ShowTaskBar=0" >"$config/preferences"

@@ -96,23 +96,27 @@ fills() {
     [ "$x $y $w $h" = "$*" ] && echo yes
 }
 
-# Alt and the right button drag the frame's nearest corner: here up and left, to a frame far
-# taller than 4:3. The window manager grants the limited size on each step and puts the
-# user's back when the button is let go; the limits have the last word all the same.
-drag_beyond_limits() {
+# Whether the frame is held to the limits: in the room, its height + 1 pixel at most three
+# quarters of its width and at least nine sixteenths of it, each within a pixel of rounding.
+within_limits() {
     local x y w h
     read -r x y w h < <(outer_geometry)
-    xdotool mousemove $((x + w - 100)) $((y + h - 100)) keydown alt mousedown 3 sleep 0.1
+    ((x >= rx && y >= ry && x + w <= rx + rw && y + h <= ry + rh &&
+        4 * (h + 1) <= 3 * w + 4 && 16 * (h + 1) >= 9 * w - 16)) && echo yes
+}
+
+# The window manager's key and button drag the frame's nearest corner: here up and left, to a
+# frame far taller than 4:3. The window manager grants the limited size on each step and puts
+# the user's back when the button is let go; the limits have the last word all the same.
+drag_beyond_limits() {
+    local x y w h before
+    before=$(outer_geometry)
+    read -r x y w h <<<"$before"
+    xdotool mousemove $((x + w - 100)) $((y + h - 100)) keydown "${wm_resize[0]}" mousedown "${wm_resize[1]}" sleep 0.1
     for i in $(seq 20); do xdotool mousemove $((x + w - 100 - 20 * i)) $((y + h - 100 - 8 * i)) sleep 0.03; done
-    xdotool mouseup 3 keyup alt
-    within_limits() {
-        read -r x y w h < <(outer_geometry)
-        # Height + 1 pixel at most three quarters of the width and at least nine sixteenths of
-        # it, each within a pixel of rounding.
-        ((x >= rx && y >= ry && x + w <= rx + rw && y + h <= ry + rh &&
-            4 * (h + 1) <= 3 * w + 4 && 16 * (h + 1) >= 9 * w - 16)) && echo yes
-    }
+    xdotool mouseup "${wm_resize[1]}" keyup "${wm_resize[0]}"
     wait_for yes within_limits || failed "after a drag of the frame it stands at $(outer_geometry), beyond the limits"
+    [ "$(outer_geometry)" != "$before" ] || failed "the drag did not resize the frame: ${wm_resize[*]}"
     wait_layout || failed "after the drag, the layout shown is not the one for $(client_geometry)"
     note dragged "$(outer_geometry)"
     echo "$where: dragged to a tall frame: ends at $(outer_geometry), within the limits"
@@ -122,7 +126,7 @@ drag_beyond_limits() {
 # and whether the frame is dragged (drag or no).
 run() {
     local screen=$1 panel=$2 ending=$3 dragging=$4 log listening launched expected rx ry rw rh
-    local shown changes last rc docks=() edge thickness ready
+    local shown changes last rc docks=() edge thickness ready before
     where="$screen ${panel} panel"
     window_manager "$manager" "$panel"
     start_xvfb "$screen"
@@ -187,19 +191,24 @@ run() {
     phase restore
     click_control CommandAgrandir --maximized
     wait_for "" state || failed "the restore button did not restore: $(state)"
-    wait_for yes near $expected || failed "restored, the frame stands at $(outer_geometry), not $expected"
+    if [ "$wm_restore" = normal ]; then
+        wait_for yes near $expected || failed "restored, the frame stands at $(outer_geometry), not $expected"
+    else
+        wait_for yes within_limits || failed "restored, the frame stands at $(outer_geometry), beyond the limits"
+    fi
     wait_layout || failed "restored, the layout shown is not the one for $(client_geometry)"
     note restored "frame $(outer_geometry) client $(client_geometry) state [$(state)]"
     echo "$where: maximized and restored through its own button"
 
     phase minimize
+    before=$(outer_geometry)
     click_control CommandRéduire
     wait_for Iconic iconic || failed "the minimize button did not minimize"
     note minimized "frame $(outer_geometry) client $(client_geometry) state [$(state)] $(iconic)"
     phase activate
     xdotool windowactivate "$win" 2>/dev/null
     wait_for Normal iconic || failed "the window did not come back"
-    wait_for yes near $expected || failed "back from the task bar, the frame stands at $(outer_geometry), not $expected"
+    wait_for "$before" outer_geometry || failed "back from the task bar, the frame stands at $(outer_geometry), not $before"
     wait_layout || failed "back from the task bar, the layout shown is not the one for $(client_geometry)"
     note activated "frame $(outer_geometry) client $(client_geometry) state [$(state)]"
     echo "$where: minimized and back as it was"
