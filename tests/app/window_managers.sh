@@ -24,6 +24,8 @@ window_manager() {
     openbox) wm_command=(openbox) ;;                          # LXDE's: a bottom panel
     xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
     kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= ;;       # KDE Plasma's
+    mutter-wayland) # GNOME's default session: the program through XWayland
+        wm_command=(start_gnome_wayland) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
     mutter) # GNOME's, its top bar
         wm_command=(mutter --x11 --replace) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
     muffin) # Cinnamon's
@@ -48,8 +50,26 @@ window_manager() {
         openbox | xfwm4) wm_panels=("bottom 26") ;;
         kwin) wm_panels=("bottom 44") ;;
         muffin) wm_panels=("bottom 40") ;;
-        mutter) wm_panels=("top 32") ;;
+        mutter | mutter-wayland) wm_panels=("top 32") ;;
         marco) wm_panels=("top 24" "bottom 24") ;;
         esac
     fi
+}
+
+# GNOME's Wayland session, headless, on a virtual monitor of WxH: Mutter starts XWayland for
+# the first X client; exports the X display it offers, as the session does, and the Wayland
+# one. Mutter's id in $xvfb and $wm, whichever the caller ends.
+start_gnome_wayland() {
+    local log=$XDG_RUNTIME_DIR/mutter.log
+    unset DISPLAY
+    export WAYLAND_DISPLAY=brivane-$$ XDG_SESSION_TYPE=wayland
+    mutter --wayland --headless --virtual-monitor "$1" --wayland-display "$WAYLAND_DISPLAY" >"$log" 2>&1 &
+    xvfb=$! wm=$!
+    for _ in $(seq 100); do grep -q "Using public X11 display" "$log" && break; sleep 0.1; done
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    export DISPLAY XAUTHORITY
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #" && return; sleep 0.1; done
+    cat "$log"
+    fail "GNOME's Wayland session did not offer an X display"
 }

@@ -77,12 +77,18 @@ rule_outer() {
     echo "$x $y $(((w + 7) / 15)) $(((h + 7) / 15))"
 }
 
-# Whether the frame stands at X Y, its size within a pixel of W H (the twips' rounding, and
-# the bottom pixel a window manager may grant of its room).
+# Whether the frame stands at X Y, its size within a pixel of W H (the twips' rounding).
 near() {
     local x y w h
     read -r x y w h < <(outer_geometry)
     ((x == $1 && y == $2 && w - $3 <= 1 && $3 - w <= 1 && h - $4 <= 1 && $4 - h <= 1)) && echo yes
+}
+
+# Whether the frame is the rule's for the room: the rule's bottom margin, or none where the
+# window manager grants the window all the room's height (the width then follows from it).
+by_rule() {
+    [ "$(near $(rule_outer "$rx" "$ry" "$rw" "$rh"))" = yes ] ||
+        [ "$(near $(rule_outer "$rx" "$ry" "$rw" $((rh + 1))))" = yes ] && echo yes
 }
 
 # Whether what the screen shows of the frame is the room X Y W H: maximized, icewm puts the
@@ -129,11 +135,15 @@ run() {
     local shown changes last rc docks=() edge thickness ready before
     where="$screen ${panel} panel"
     window_manager "$manager" "$panel"
-    start_xvfb "$screen"
-    # As a desktop session does: what the bus starts for the window manager (KDE's global
-    # shortcuts, Alt+F4 among them) finds the display.
-    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>/dev/null
-    start_window_manager "${wm_command[@]}"
+    if [ "${wm_command[0]}" = start_gnome_wayland ]; then
+        start_gnome_wayland "$screen"
+    else
+        start_xvfb "$screen"
+        # As a desktop session does: what the bus starts for the window manager (KDE's
+        # global shortcuts, Alt+F4 among them) finds the display.
+        dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>/dev/null
+        start_window_manager "${wm_command[@]}"
+    fi
     start_accessibility
     for dock in "${wm_panels[@]}"; do
         read -r edge thickness <<<"$dock"
@@ -155,13 +165,15 @@ run() {
     rm -f "$listening"
     [ "$ready" = listening ] || failed "the watcher of the window did not start"
     launched=$(date +%s.%N)
-    QT_QPA_PLATFORM=xcb "$brivane" &
+    # In a Wayland session the program chooses XWayland itself.
+    [ -n "${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=xcb
+    "$brivane" &
     app=$!
     wait_window
 
     # The end of start-up: the frame where and as large as the rule says, then what it did
     # once shown.
-    wait_for yes near $expected ||
+    wait_for yes by_rule ||
         failed "at the end of start-up the frame stands at $(outer_geometry), not $expected (room $rx $ry $rw $rh)"
     [ -z "$(state)" ] || failed "at the end of start-up the window is $(state)"
     wait_layout || failed "at start-up the layout shown is not the one for the client area $(client_geometry)"
@@ -192,7 +204,7 @@ run() {
     click_control CommandAgrandir --maximized
     wait_for "" state || failed "the restore button did not restore: $(state)"
     if [ "$wm_restore" = normal ]; then
-        wait_for yes near $expected || failed "restored, the frame stands at $(outer_geometry), not $expected"
+        wait_for yes by_rule || failed "restored, the frame stands at $(outer_geometry), not $expected"
     else
         wait_for yes within_limits || failed "restored, the frame stands at $(outer_geometry), beyond the limits"
     fi
@@ -264,7 +276,7 @@ bare_label_shown() {
     read -r -t 30 ready <"$listening"
     rm -f "$listening"
     launched=$(date +%s.%N)
-    QT_QPA_PLATFORM=xcb "$BRIVANE_BARE_LABEL" &
+    "$BRIVANE_BARE_LABEL" &
     bare=$!
     for _ in $(seq 50); do grep -q "mapped" "$log" && break; sleep 0.1; done
     sleep 0.5
