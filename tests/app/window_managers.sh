@@ -23,7 +23,7 @@ window_manager() {
     case $name in
     openbox) wm_command=(openbox) ;;                          # LXDE's: a bottom panel
     xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
-    kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= ;;       # KDE Plasma's
+    kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= wm_resize=(Super_L 3) ;; # KDE Plasma's
     mutter-wayland) # GNOME's default session: the program through XWayland
         wm_command=(start_gnome_wayland) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
     mutter) # GNOME's, its top bar

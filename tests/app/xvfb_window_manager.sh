@@ -134,6 +134,9 @@ run() {
     local screen=$1 panel=$2 ending=$3 dragging=$4 log listening launched expected rx ry rw rh
     local shown changes last rc docks=() edge thickness ready before
     where="$screen ${panel} panel"
+    # At 1366 x 768 the rule's width keeps a third of a pixel, which the window system rounds
+    # away: what the model computes from the whole pixels X reports may differ by one.
+    [ "$screen" = 1600x1200 ] || layout_tolerance=1
     window_manager "$manager" "$panel"
     if [ "${wm_command[0]}" = start_gnome_wayland ]; then
         start_gnome_wayland "$screen"
@@ -180,8 +183,9 @@ run() {
     sleep 0.3
     phase started
     changes=$(probe settling "$log" "$launched" | awk '
-        $1 == "shown" { ms = $2; rect = $3 " " $4 " " $5 " " $6; next }
-        { r = $3 " " $4 " " $5 " " $6; if (r != rect) { n++; rect = r; t = $2 } }
+        $1 == "shown" { ms = $2; rect = $3 " " $4 " " $5 " " $6; sized = $5 > 1 && $6 > 1; next }
+        # A frame just made, a pixel wide, has no geometry of its own yet (KWin maps it so).
+        { r = $3 " " $4 " " $5 " " $6; if (r != rect) { n += sized; rect = r; t = $2; sized = $5 > 1 && $6 > 1 } }
         END { print ms + 0, n + 0, t + 0 }')
     read -r shown changes last <<<"$changes"
     note start "frame $(outer_geometry) client $(client_geometry) state [$(state)]" \
