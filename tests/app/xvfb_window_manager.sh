@@ -91,15 +91,14 @@ by_rule() {
         [ "$(near $(rule_outer "$rx" "$ry" "$rw" $((rh + 1))))" = yes ] && echo yes
 }
 
-# Whether what the screen shows of the frame is the room X Y W H: maximized, icewm puts the
-# borders past the screen's edges.
+# Whether the frame fills the room X Y W H and the client area lies in it: maximized, icewm
+# puts the borders past the room's edges.
 fills() {
-    local x y w h sw sh
+    local x y w h cx cy cw ch
     read -r x y w h < <(outer_geometry)
-    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
-    ((w += x < 0 ? x : 0, h += y < 0 ? y : 0, x = x < 0 ? 0 : x, y = y < 0 ? 0 : y))
-    ((w = x + w > sw ? sw - x : w, h = y + h > sh ? sh - y : h))
-    [ "$x $y $w $h" = "$*" ] && echo yes
+    read -r cx cy cw ch < <(client_geometry)
+    ((x <= $1 && y <= $2 && x + w >= $1 + $3 && y + h >= $2 + $4 &&
+        cx >= $1 && cy >= $2 && cx + cw <= $1 + $3 && cy + ch <= $2 + $4)) && echo yes
 }
 
 # Whether the frame is held to the limits: in the room, its height + 1 pixel at most three
