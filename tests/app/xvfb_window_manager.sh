@@ -261,9 +261,11 @@ run() {
     if [ -n "$measure" ] && [ -n "${BRIVANE_BARE_LABEL:-}" ]; then
         bare_label_shown
     fi
-    kill "$watcher" "${docks[@]}" "$wm" 2>/dev/null
-    wait "$watcher" "${docks[@]}" "$wm" 2>/dev/null
-    kill "$xvfb"; wait "$xvfb" 2>/dev/null
+    kill "$watcher" "${docks[@]}" 2>/dev/null
+    wait "$watcher" "${docks[@]}" 2>/dev/null
+    # fluxbox lets a TERM wait for the X server, which ends only after it.
+    kill "$wm" "$xvfb" 2>/dev/null
+    wait "$wm" "$xvfb" 2>/dev/null
     [ -z "$measure" ] || sed "s/^/$manager $screen $panel: /" "$log" >>"$measure.events"
     rm -f "$log"
     app= watcher= wm= xvfb=
