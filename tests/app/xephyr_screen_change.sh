@@ -28,9 +28,6 @@ start_xephyr 1920x1080
 if [ "$manager" != none ]; then
     window_manager "$manager" without
     start_window_manager "${wm_command[@]}"
-    # Mutter and Muffin set the screen to the first mode Xephyr lists (1600 x 1200) as they
-    # start: the test's own resolution is set again.
-    change_screen 1920 1080
 fi
 start_accessibility
 QT_QPA_PLATFORM=xcb "$brivane" &
@@ -47,15 +44,26 @@ held_to() {
     ((x >= 0 && y >= 0 && x + w <= $1 && y + h <= $2 - 1 &&
         4 * (h + 1) <= 3 * w + 4 && 16 * (h + 1) >= 9 * w - 16)) && echo "held to $1 x $2"
 }
+# What the screen shows of the frame: maximized, icewm puts its borders past the screen's edges.
+on_screen() {
+    local x y w h sw sh
+    read -r x y w h < <(outer_geometry)
+    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+    ((w += x < 0 ? x : 0, h += y < 0 ? y : 0, x = x < 0 ? 0 : x, y = y < 0 ? 0 : y))
+    ((w = x + w > sw ? sw - x : w, h = y + h > sh ? sh - y : h))
+    echo "$x $y $w $h"
+}
 # WHAT EXPECTED: the frame is EXPECTED ("X Y W H", or "held to W x H").
 check() {
-    local what=$1 expected=$2 ticks
+    local what=$1 expected=$2 ticks shown
     if [[ $expected == held* ]]; then
         read -r _ _ sw _ sh <<<"$expected"
         wait_for "$expected" held_to "$sw" "$sh" ||
             fail "$what: the window stands at $(outer_geometry), not $expected"
     else
-        wait_for "$expected" outer_geometry ||
+        shown=outer_geometry
+        [ -z "$maximized" ] || shown=on_screen
+        wait_for "$expected" $shown ||
             fail "$what: the window stands at $(outer_geometry), not $expected"
     fi
     wait_layout $maximized || fail "$what: the layout shown is not the one for $(frame_and_margins)"
