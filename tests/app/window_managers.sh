@@ -12,7 +12,8 @@
 #                 0 where it frames the window only as it maps it: one correction at most
 #   wm_closes     how, beyond the program's own button, it lets the pupil close the window
 #                 that has no close function in its Motif hints: "keys" (Alt+F4) and
-#                 "taskbar" (_NET_CLOSE_WINDOW, a task bar's close); KWin refuses both
+#                 "taskbar" (_NET_CLOSE_WINDOW, a task bar's close); KWin refuses both, and
+#                 the Metacity family (Mutter, Muffin, Marco) Alt+F4
 #   wm_restore    "normal" where a restore gives the window its normal size back, "own" where
 #                 the window manager chooses one (Mutter and Muffin: 80 % of the work area for
 #                 a window nearly as large as it), which the limits must hold
@@ -29,9 +30,9 @@ window_manager() {
     mutter) # GNOME's, its top bar
         wm_command=(mutter --x11 --replace) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
     muffin) # Cinnamon's
-        wm_command=(muffin --replace) wm_restore=own wm_resize=(Alt_L 2) ;;
+        wm_command=(muffin --replace) wm_closes=taskbar wm_restore=own ;;
     marco) # MATE's, a panel at top and bottom
-        wm_command=(marco --replace) wm_resize=(Alt_L 2) ;;
+        wm_command=(marco --replace) wm_closes=taskbar ;;
     icewm)
         config=$(mktemp -d)
         [ "$panel" = with ] || echo "ShowTaskBar=0" >"$config/preferences"
