@@ -137,7 +137,7 @@ def placements(title, seconds, ready_fd):
 def watch(title, ready_fd):
     import os
 
-    from Xlib import X, Xatom, display
+    from Xlib import X, Xatom, display, error
 
     d = display.Display()
     d.set_error_handler(lambda *args: None)
@@ -186,8 +186,8 @@ def watch(title, ready_fd):
         value = window.get_full_property(prop, X.AnyPropertyType)
         return list(value.value) if value else []
 
-    while True:
-        e = d.next_event()
+    def on(e):
+        nonlocal client, frame
         if e.type == X.CreateNotify and e.parent == root:
             # Held while it is selected and read, as for placements.
             d.grab_server()
@@ -203,7 +203,7 @@ def watch(title, ready_fd):
               and (client is None or e.window.id != client.id)):
             adopt(e.window)
         elif client is None:
-            continue
+            return
         elif e.type == X.PropertyNotify and e.window.id == client.id:
             if e.atom == net_state:
                 say("state", *sorted(d.get_atom_name(a).replace("_NET_WM_STATE_", "")
@@ -234,6 +234,13 @@ def watch(title, ready_fd):
                 say(what, "client")
             elif frame is not None and e.window.id == frame.id != client.id and e.event == root:
                 say(what, "frame")
+
+    while True:
+        e = d.next_event()
+        try:
+            on(e)
+        except error.BadWindow:
+            pass  # gone before it was read: its destruction follows
 
 
 def settling(log, launched):
