@@ -6,7 +6,8 @@
 # sets, for PANEL "with" or "without" the desktop's panel:
 #   wm_command    the command that starts it on $DISPLAY, an array
 #   wm_panels     the docks the desktop puts beside it ("EDGE THICKNESS" each), an array;
-#                 icewm and fluxbox draw their own bar instead, turned off "without"
+#                 icewm and fluxbox draw their own bar instead, turned off "without" (but
+#                 fluxbox's strip stays)
 #   wm_told       1 where it tells the window's frame before mapping it (answers
 #                 _NET_REQUEST_FRAME_EXTENTS): the frame then has one geometry once shown;
 #                 0 where it frames the window only as it maps it: one correction at most
@@ -40,6 +41,8 @@ window_manager() {
         wm_command=(env ICEWM_PRIVCFG="$config" icewm) wm_closes=taskbar
         ;;
     fluxbox)
+        # Its tool bar keeps its strip of the work area even told to hide (1.3.5): both ways
+        # run with it.
         config=$(mktemp)
         [ "$panel" = with ] || echo "session.screen0.toolbar.visible: false" >"$config"
         wm_command=(fluxbox -rc "$config") wm_told=0
