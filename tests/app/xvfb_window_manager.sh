@@ -122,7 +122,8 @@ drag_beyond_limits() {
     xdotool mouseup "${wm_resize[1]}" keyup "${wm_resize[0]}"
     wait_for yes within_limits || failed "after a drag of the frame it stands at $(outer_geometry), beyond the limits"
     [ "$(outer_geometry)" != "$before" ] || failed "the drag did not resize the frame: ${wm_resize[*]}"
-    wait_layout || failed "after the drag, the layout shown is not the one for $(client_geometry)"
+    # The limits' height for the width the window manager left may keep a fraction of a pixel.
+    layout_tolerance=1 wait_layout || failed "after the drag, the layout shown is not the one for $(client_geometry)"
     note dragged "$(outer_geometry)"
     echo "$where: dragged to a tall frame: ends at $(outer_geometry), within the limits"
 }
