@@ -30,5 +30,8 @@ rm -rf build/web-test
 rc=0
 node tests/web/run.mjs --web "$PWD/dist/web" --single "$PWD/dist/brivane.html" \
     --snapshot "$PWD/$desktop/tools/snapshot/brivane-snapshot" --out "$PWD/build/web-test" "$@" || rc=$?
+# A finger on a phone and a tablet, upright and sideways.
+node tests/web/touch.mjs --web "$PWD/dist/web" --snapshot "$PWD/$desktop/tools/snapshot/brivane-snapshot" \
+    --out "$PWD/build/web-test" "$@" || rc=$?
 echo "== stage test-web: $((SECONDS - start)) s"
 exit $rc

@@ -4,6 +4,7 @@
 
 #include "app/PlatformChoice.h"
 #include "app/qt/QtTwips.h"
+#include "app/qt/TouchPresses.h"
 #include "app/qt/WindowLog.h"
 #ifdef BRIVANE_LINUX_DESKTOP
 #include "app/qt/GrantedGeometry.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
     followPrimaryScreen();
     buildWidgets();
+    new TouchPresses(*this); // a finger's targets, larger than the buttons drawn
 }
 
 MainWindow::~MainWindow()

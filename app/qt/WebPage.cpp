@@ -3,6 +3,7 @@
 #include "app/qt/WebPage.h"
 
 #include "app/qt/MainWindow.h"
+#include "app/qt/PageSteps.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -129,6 +130,8 @@ WebPage::WebPage(MainWindow& window) : QObject(&window), m_window(window)
         connect(screen, &QScreen::geometryChanged, this,
                 [this] { m_window.form().showTheWindowState(); });
     connect(&m_window, &MainWindow::programEnded, this, &WebPage::showEnded);
+
+    new PageSteps(m_window); // below the window, on a page held upright
 
     makeReaderText();
     for (const char* name : {"PictHypo", "PictDonc"}) {

@@ -273,6 +273,12 @@ void PaneWidget::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void PaneWidget::click()
+{
+    if (m_clickable)
+        emit clicked();
+}
+
 void PaneWidget::mousePressEvent(QMouseEvent* event)
 {
     if (m_clickable && event->button() == Qt::LeftButton) {

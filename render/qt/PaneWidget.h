@@ -41,6 +41,9 @@ public:
     // A pane that acts as a button: it takes Space and Enter as a click.
     void setClickable(bool on) { m_clickable = on; }
     bool isClickable() const { return m_clickable; }
+    // A click from elsewhere than the mouse or the keys (a finger lifted on the button's
+    // target): clicked(), where the pane is clickable.
+    void click();
     // How many bands the last paint used (1 for one pass).
     int lastBands() const;
 

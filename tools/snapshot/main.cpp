@@ -6,7 +6,7 @@
 //   brivane-snapshot --screen 1600x1200 --out window.png [--dpr 2] [--frame L,T,R,B]
 //                    [--maximized] [--step forward|back]... [--drag NAME X Y]... [--reset]
 //                    [--backing-store] [--mouse-drag X0 Y0 X1 Y1]... [--where NAME]...
-//                    [--page]
+//                    [--page] [--targets]
 //
 // The picture is the window drawn afresh (QWidget::grab), or with --backing-store what the
 // window last painted to be shown: the backing store's own image, as the screen gets it.
@@ -16,9 +16,12 @@
 // a place of the window (device-independent pixels), moves halfway, then to the second place,
 // and lets go there, as a browser's test drives the page; --where prints where a point stands
 // or the middle of a control (by its name: "Picture1(0)", "CommandAgrandir") in the window
-// once every action is done ("E 336.120 460.500"), for such a test to find it.
+// once every action is done ("E 336.120 460.500"), for such a test to find it. --targets prints,
+// for each button shown, its box as drawn and where a finger presses it, inside the window
+// ("CommandFin 807 1 12 12 806.5 0 13.5 19").
 
 #include "app/qt/MainWindow.h"
+#include "app/qt/TouchPresses.h"
 #include "figure/qt/FigureView.h"
 #include "support/OffscreenScreen.h"
 
@@ -48,6 +51,7 @@ struct Options {
     bool page = false;
     std::vector<std::function<void(MainWindow&)>> actions;
     QStringList where;
+    bool targets = false;
 };
 
 FigureView& figureOf(MainWindow& w)
@@ -79,7 +83,8 @@ int usage(const char* message)
                  "brivane-snapshot: %s\n"
                  "usage: brivane-snapshot --out FILE.png [--screen WxH] [--dpr N] [--maximized]"
                  " [--frame L,T,R,B] [--step forward|back]... [--drag NAME X Y]... [--reset]"
-                 " [--backing-store] [--mouse-drag X0 Y0 X1 Y1]... [--where NAME]... [--page]\n",
+                 " [--backing-store] [--mouse-drag X0 Y0 X1 Y1]... [--where NAME]... [--page]"
+                 " [--targets]\n",
                  message);
     return 2;
 }
@@ -162,6 +167,8 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
             ++i;
         } else if (arg == u"--page") {
             o.page = true;
+        } else if (arg == u"--targets") {
+            o.targets = true;
         } else if (arg == u"--backing-store") {
             o.backingStore = true;
         } else if (arg == u"--reset") {
@@ -176,6 +183,26 @@ bool parse(int argc, char* argv[], Options& o, const char*& error)
         return false;
     }
     return true;
+}
+
+// Each shown button's box and its target, inside the window. A target that reaches over the
+// figure view is said: the view keeps its own fingers there.
+void printTargets(MainWindow& window)
+{
+    const auto* presses = window.findChild<TouchPresses*>();
+    if (!presses)
+        return;
+    const std::vector<QWidget*> buttons = presses->shownButtons();
+    const TouchTargets targets = presses->targets();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const QRect box = buttons[i]->geometry();
+        const QRectF target = targets.target(int(i)).intersected(QRectF(window.rect()));
+        std::printf("%s %d %d %d %d %g %g %g %g%s\n", qPrintable(buttons[i]->objectName()), box.x(),
+                    box.y(), box.width(), box.height(), target.x(), target.y(), target.width(),
+                    target.height(),
+                    target.intersects(QRectF(window.figureView().geometry())) ? " over-figure"
+                                                                              : "");
+    }
 }
 
 } // namespace
@@ -232,6 +259,8 @@ int main(int argc, char* argv[])
         const QPointF inWindow = view.mapTo(&window, view.mapping().toView(*at));
         std::printf("%s %.3f %.3f\n", qPrintable(name), inWindow.x(), inWindow.y());
     }
+    if (options.targets)
+        printTargets(window);
     QImage picture;
     if (options.backingStore) {
         QBackingStore* store = window.backingStore();
