@@ -34,7 +34,7 @@ if (($# == 4)); then
     failures=0
     for session in "1600x1200 without button drag" "1600x1200 with ${first:-button} no" \
         "1366x768 without ${second:-${first:-button}} no" "1366x768 with button no"; do
-        BRIVANE_OWN_SESSION= bash "$0" "$@" $session || failures=$((failures + 1))
+        BRIVANE_OWN_SESSION='' bash "$0" "$@" $session || failures=$((failures + 1))
         ((failures == 0)) || [ -n "${BRIVANE_MEASURE:-}" ] || exit 1
     done
     ((failures == 0)) || exit 1
