@@ -14,10 +14,18 @@ start_accessibility() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# The window manager's frame around the window: the ancestor just below the root.
+# The window manager's frame around the window: as it says it draws it (_NET_FRAME_EXTENTS,
+# what the program reads too: Mutter's frame window holds invisible borders to grab beyond
+# it), else the ancestor just below the root.
 # Prints the frame "X Y W H" and its margins around the client area "LEFT TOP RIGHT BOTTOM".
 frame_and_margins() {
-    local id=$win parent root x y w h cx cy cw ch
+    local id=$win parent root x y w h cx cy cw ch l r t b
+    read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    if [ -n "$b" ]; then
+        read -r cx cy cw ch < <(client_geometry)
+        echo "$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b)) $l $t $r $b"
+        return
+    fi
     root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
     for _ in $(seq 10); do
         parent=$(xwininfo -tree -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')

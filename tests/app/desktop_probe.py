@@ -17,6 +17,23 @@
       it hears of every new window: start the program after reading that line. A window it
       finds mapped when it first looks at it counts as mapped then; a map with no unmap before
       it is that same one.
+  desktop_probe.py watch TITLE READY_FD
+      Through X itself, started before the program, until ended: every event that places the
+      window of that title and the window manager's frame around it (the window's ancestor
+      just below the root, the window itself while it has none), one line each, from its
+      creation on, the time first (seconds since the epoch):
+        TIME created ID X Y WIDTH HEIGHT       a window of that title (again, if made anew)
+        TIME mapped|unmapped client|frame
+        TIME reparented ID X Y WIDTH HEIGHT    into a frame (or back onto the root): its own
+        TIME configure client|frame X Y WIDTH HEIGHT [synthetic]   on the screen
+        TIME state|extents|wm_state VALUE...   _NET_WM_STATE, _NET_FRAME_EXTENTS, WM_STATE
+        TIME phase NAME                        the root's _BRIVANE_PHASE, which a test sets
+      "listening" goes to READY_FD as for placements.
+  desktop_probe.py settling LOG LAUNCHED
+      From such a log, up to its first phase: when the window was first shown (client and
+      frame mapped), counted from LAUNCHED (seconds since the epoch), and every configure of
+      the frame once shown, with its time from then; one line each, "shown MS X Y WIDTH
+      HEIGHT" first (the frame as it was shown), then "frame MS X Y WIDTH HEIGHT".
   desktop_probe.py unpainted CONTROLS < CLIENT.ppm
       Counts the pixels of the client area (a binary PPM of it) that lie outside every
       control of CONTROLS (lines as above) and are not the window's back colour.
@@ -117,6 +134,150 @@ def placements(title, seconds, ready_fd):
                 was_mapped(e.window)
 
 
+def watch(title, ready_fd):
+    import os
+
+    from Xlib import X, Xatom, display, error
+
+    d = display.Display()
+    d.set_error_handler(lambda *args: None)
+    root = d.screen().root
+    atom = d.intern_atom
+    phase, net_state = atom("_BRIVANE_PHASE"), atom("_NET_WM_STATE")
+    extents, wm_state = atom("_NET_FRAME_EXTENTS"), atom("WM_STATE")
+    names = {atom("WM_NAME"), atom("_NET_WM_NAME")}
+    root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+    d.sync()
+    os.write(ready_fd, b"listening\n")
+    os.close(ready_fd)
+    top_level, client, frame = set(), None, None
+
+    def say(*words):
+        print("%.4f" % time.time(), *words)
+        sys.stdout.flush()
+
+    def frame_of(window):
+        # The ancestor just below the root: a window manager may wrap the client twice.
+        while True:
+            tree = window.query_tree()
+            if tree.parent.id == root.id:
+                return window
+            window = tree.parent
+
+    def on_screen(window):
+        g = window.get_geometry()
+        at = root.translate_coords(window, 0, 0)
+        return (at.x, at.y, g.width, g.height)
+
+    def adopt(window):
+        nonlocal client, frame
+        try:
+            if window.get_wm_name() != title or (client and window.id == client.id):
+                return
+            client = window
+            frame = frame_of(window)
+            say("created", hex(window.id), *on_screen(frame))
+            if window.get_attributes().map_state != X.IsUnmapped:
+                say("mapped client")
+        except Exception:
+            pass
+
+    def atoms(window, prop):
+        value = window.get_full_property(prop, X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def on(e):
+        nonlocal client, frame
+        if e.type == X.CreateNotify and e.parent == root:
+            # Held while it is selected and read, as for placements.
+            d.grab_server()
+            e.window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+            top_level.add(e.window.id)
+            adopt(e.window)
+            d.ungrab_server()
+            d.flush()
+        elif e.type == X.PropertyNotify and e.window == root and e.atom == phase:
+            value = root.get_full_property(phase, Xatom.STRING)
+            say("phase", value.value.decode() if value else "")
+        elif (e.type == X.PropertyNotify and e.atom in names and e.window != root
+              and (client is None or e.window.id != client.id)):
+            adopt(e.window)
+        elif client is None:
+            return
+        elif e.type == X.PropertyNotify and e.window.id == client.id:
+            if e.atom == net_state:
+                say("state", *sorted(d.get_atom_name(a).replace("_NET_WM_STATE_", "")
+                                     for a in atoms(client, net_state)))
+            elif e.atom == extents:
+                say("extents", *atoms(client, extents))
+            elif e.atom == wm_state:
+                state = atoms(client, wm_state)[:1]
+                say("wm_state", {0: "Withdrawn", 1: "Normal", 3: "Iconic"}.get(
+                    state[0] if state else 0, state))
+        elif e.type == X.ReparentNotify and e.window.id == client.id and e.event.id == client.id:
+            frame = frame_of(client)
+            say("reparented", hex(frame.id), *on_screen(frame))
+        elif e.type == X.ReparentNotify and e.event == root:
+            (top_level.add if e.parent == root else top_level.discard)(e.window.id)
+        elif e.type == X.ConfigureNotify:
+            # A top-level window's comes twice: from the root and from the window itself.
+            from_root = e.event == root
+            if e.window.id == client.id and not from_root:
+                rect = (e.x, e.y, e.width, e.height) if e.send_event else on_screen(client)
+                say("configure client", *rect, *(["synthetic"] if e.send_event else []))
+            if frame is not None and e.window.id == frame.id and from_root:
+                say("configure frame", e.x, e.y, e.width, e.height,
+                    *(["synthetic"] if e.send_event else []))
+        elif e.type in (X.MapNotify, X.UnmapNotify):
+            what = "mapped" if e.type == X.MapNotify else "unmapped"
+            if e.window.id == client.id and e.event.id == client.id:
+                say(what, "client")
+            elif frame is not None and e.window.id == frame.id != client.id and e.event == root:
+                say(what, "frame")
+
+    while True:
+        e = d.next_event()
+        try:
+            on(e)
+        except error.BadWindow:
+            pass  # gone before it was read: its destruction follows
+
+
+def settling(log, launched):
+    events = []
+    with open(log) as f:
+        for line in f:
+            words = line.split()
+            if len(words) < 2:
+                continue
+            if words[1] == "phase":
+                break
+            events.append((float(words[0]), words[1:]))
+    shown, client_mapped, frame_mapped, framed = None, False, False, False
+    client, rect = None, []
+    for t, words in events:
+        if words[0] == "created":
+            client_mapped = frame_mapped = framed = False
+            client, rect = words[1], words[2:6]
+        elif words[0] == "reparented":
+            framed, frame_mapped, rect = words[1] != client, False, words[2:6]
+        elif words[:2] == ["configure", "frame"] and shown is None:
+            rect = words[2:6]
+        elif words == ["mapped", "client"]:
+            client_mapped = True
+        elif words == ["mapped", "frame"]:
+            frame_mapped = True
+        elif words == ["unmapped", "client"]:
+            client_mapped = False
+        if shown is None and client_mapped and (frame_mapped or not framed):
+            shown = t
+            print("shown %.0f" % (1000 * (t - launched)), *rect)
+        elif shown is not None and words[:2] == ["configure", "frame"]:
+            print("frame %.0f" % (1000 * (t - shown)), *words[2:])
+    if shown is None:
+        sys.exit("the window was not shown")
+
+
 def rectangles(path):
     with open(path) as f:
         return [tuple(map(int, line.split()[1:5])) for line in f
@@ -187,6 +348,15 @@ if __name__ == "__main__":
         match(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif sys.argv[1:2] == ["placements"] and len(sys.argv) == 5:
         placements(sys.argv[2], float(sys.argv[3]), int(sys.argv[4]))
+    elif sys.argv[1:2] == ["watch"] and len(sys.argv) == 4:
+        from Xlib import error
+
+        try:
+            watch(sys.argv[2], int(sys.argv[3]))
+        except error.ConnectionClosedError:
+            pass  # the X server ended first: the log is whole all the same
+    elif sys.argv[1:2] == ["settling"] and len(sys.argv) == 4:
+        settling(sys.argv[2], float(sys.argv[3]))
     elif sys.argv[1:2] == ["unpainted"] and len(sys.argv) == 3:
         unpainted(sys.argv[2])
     else:

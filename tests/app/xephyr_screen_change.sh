@@ -6,7 +6,7 @@
 # as to a resize of the frame: in the normal state the window is held to the new screen's
 # limits and pulled back onto it, maximized it fills the new screen; each time it shows the
 # layout its own model computes for the frame it then has, and comes to rest. With no window
-# manager (the program does it all) and under openbox.
+# manager (the program does it all) and under each window manager of window_managers.sh.
 #   xephyr_screen_change.sh BRIVANE SHOTS BRIVANE_LAYOUT none|WINDOW_MANAGER
 set -u
 brivane=$1
@@ -15,6 +15,7 @@ brivane_layout=$3
 manager=$4
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
+source "$(dirname "$0")/window_managers.sh"
 in_own_session "$@"
 # A window size the exercise sets itself keeps fractions of a pixel, which the window system
 # rounds away: what the model computes from the whole pixels X reports may differ by one.
@@ -24,7 +25,10 @@ start_xvfb 2000x1300
 wm=
 trap 'kill $app $wm 2>/dev/null; kill $xephyr $xvfb 2>/dev/null' EXIT
 start_xephyr 1920x1080
-[ "$manager" = none ] || start_window_manager "$manager"
+if [ "$manager" != none ]; then
+    window_manager "$manager" without
+    start_window_manager "${wm_command[@]}"
+fi
 start_accessibility
 QT_QPA_PLATFORM=xcb "$brivane" &
 app=$!
@@ -40,15 +44,26 @@ held_to() {
     ((x >= 0 && y >= 0 && x + w <= $1 && y + h <= $2 - 1 &&
         4 * (h + 1) <= 3 * w + 4 && 16 * (h + 1) >= 9 * w - 16)) && echo "held to $1 x $2"
 }
+# What the screen shows of the frame: maximized, icewm puts its borders past the screen's edges.
+on_screen() {
+    local x y w h sw sh
+    read -r x y w h < <(outer_geometry)
+    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+    ((w += x < 0 ? x : 0, h += y < 0 ? y : 0, x = x < 0 ? 0 : x, y = y < 0 ? 0 : y))
+    ((w = x + w > sw ? sw - x : w, h = y + h > sh ? sh - y : h))
+    echo "$x $y $w $h"
+}
 # WHAT EXPECTED: the frame is EXPECTED ("X Y W H", or "held to W x H").
 check() {
-    local what=$1 expected=$2 ticks
+    local what=$1 expected=$2 ticks shown
     if [[ $expected == held* ]]; then
         read -r _ _ sw _ sh <<<"$expected"
         wait_for "$expected" held_to "$sw" "$sh" ||
             fail "$what: the window stands at $(outer_geometry), not $expected"
     else
-        wait_for "$expected" outer_geometry ||
+        shown=outer_geometry
+        [ -z "$maximized" ] || shown=on_screen
+        wait_for "$expected" $shown ||
             fail "$what: the window stands at $(outer_geometry), not $expected"
     fi
     wait_layout $maximized || fail "$what: the layout shown is not the one for $(frame_and_margins)"
