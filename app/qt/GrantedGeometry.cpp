@@ -32,6 +32,12 @@ bool GrantedGeometry::nativeEventFilter(const QByteArray& eventType, void* messa
             QMetaObject::invokeMethod(m_context, m_letGo, Qt::QueuedConnection);
         return false;
     }
+    case XCB_MAP_NOTIFY: {
+        const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+        if (map->window == m_window)
+            m_heard(Heard::Mapped, QSize());
+        return false;
+    }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         if (configure->window != m_window)

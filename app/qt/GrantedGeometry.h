@@ -14,14 +14,15 @@
 // and the widget goes on believing in the size it asked for.
 // - `heard` runs for each ConfigureNotify of the window (with its size in native pixels, and
 //   whether the window manager sent it itself) and for each new _NET_FRAME_EXTENTS or
-//   _NET_WM_STATE (no size), before Qt takes the event in;
+//   _NET_WM_STATE, and when the window manager has mapped the window (no size), before Qt
+//   takes the event in;
 // - `answered` runs after Qt has taken the events in, once however many came in one go;
 // - `letGo` runs when the window manager ends a grab of the pointer or the keyboard, as at the
 //   end of a drag of the frame.
 class GrantedGeometry final : public QAbstractNativeEventFilter
 {
 public:
-    enum class Heard { Extents, State, Configured, ConfiguredByWindowManager };
+    enum class Heard { Extents, State, Configured, ConfiguredByWindowManager, Mapped };
 
     GrantedGeometry(quintptr window, quint32 extentsAtom, quint32 stateAtom, QObject* context,
                     std::function<void(Heard, QSize)> heard, std::function<void()> answered,

@@ -81,6 +81,8 @@ private:
     // Shows the window before the window manager has said which frame it will put around it:
     // smaller than the exercise wants it, by the room any frame may take in the work area.
     void mapBeforeItsFrame();
+    void keepOffTheWorkAreasEdge();
+    void windowManagerLetGo();
     // Watches what the X11 window manager answers about the shown window.
     void watchWindowManager();
 #endif
@@ -122,5 +124,6 @@ private:
     int m_reporting = 0;      // layout passes a report of the window's geometry is running
     WindowManagerAnswers m_answers;
     QTimer m_heldReports;
+    QTimer m_dragWatch; // a drag of the frame, until no button is held
     bool m_ended = false;
 };

@@ -179,6 +179,11 @@ void MainWindow::followGrantedGeometry()
                       << geometry() << frameGeometry() << (m_answers.holdsReports() ? "held" : "");
     m_answers.answered();
     watchHeldReports();
+#ifdef BRIVANE_LINUX_DESKTOP
+    // The window manager changes the window while a button is held: the user drags its frame.
+    if (!m_dragWatch.isActive() && x11frame::pointerButtonHeld())
+        m_dragWatch.start();
+#endif
 }
 
 TwipRect MainWindow::maximizedGeometry() const

@@ -10,12 +10,14 @@
 #include "app/qt/GrantedGeometry.h"
 #include "app/qt/X11Frame.h"
 #endif
+#include "render/Twips.h"
 #include "render/qt/ControlFollower.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -29,6 +31,8 @@ namespace
 // it the pupil's time wins: the window is shown before its frame is known, and is laid out
 // for the frame once it has one.
 constexpr std::chrono::milliseconds kFramePatience{50};
+// How often a drag of the frame is looked at to see whether it is over.
+constexpr std::chrono::milliseconds kDragWatch{100};
 #endif
 
 } // namespace
@@ -81,10 +85,13 @@ void MainWindow::showWindow()
         winId();
         x11frame::askForFrame(*windowHandle());
     }
-    if (beforeItsFrame)
+    if (beforeItsFrame) {
         mapBeforeItsFrame();
-    else
+    } else {
+        if (managedByWindowManager() && !isVisible())
+            keepOffTheWorkAreasEdge();
         QWidget::show();
+    }
     watchWindowManager();
 #endif
     // Where Qt draws the frame itself (Wayland), its margins are known once the window is shown,
@@ -94,6 +101,29 @@ void MainWindow::showWindow()
 }
 
 #ifdef BRIVANE_LINUX_DESKTOP
+// A frame that fills the work area in both directions (a panel leaves less room than the
+// exercise's rule takes) is one xfwm4 takes for a window that wants to be maximized: the window
+// is shown a pixel less high than the work area then, the height a window manager that keeps
+// windows in it would grant, and the rule is applied to it as to any height granted.
+void MainWindow::keepOffTheWorkAreasEdge()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect room = s->availableGeometry();
+    const Window& w = m_form->window();
+    if (twipsToWholePixels(w.Width()) < room.width() ||
+        twipsToWholePixels(w.Height()) < room.height())
+        return;
+    const FrameMargins& m = w.frameMargins();
+    const int client =
+        room.height() - 1 - twipsToWholePixels(static_cast<double>(m.top) + m.bottom);
+    qCDebug(lcWindow) << "shown" << client << "high for the work area" << room;
+    m_applying = true;
+    resize(width(), std::max(1, client));
+    m_applying = false;
+}
+
 // Mapped unframed, a window as large as the room the exercise gives it would be framed larger
 // than the work area, which KWin takes for a window that wants to be maximized in each
 // direction it fills. So it is shown smaller, leaving room for any frame within the work area,
@@ -113,6 +143,16 @@ void MainWindow::mapBeforeItsFrame()
     watchHeldReports();
 }
 
+// The window manager has let go of the frame the user was dragging: the limits have their say.
+void MainWindow::windowManagerLetGo()
+{
+    if (m_ended)
+        return;
+    m_form->window().systemLetGo();
+    if (m_form->window().sizeIsOurs())
+        x11frame::askAgainForLostSize(winId(), size());
+}
+
 void MainWindow::watchWindowManager()
 {
     if (m_granted || !x11frame::onX11())
@@ -128,6 +168,10 @@ void MainWindow::watchWindowManager()
             case GrantedGeometry::Heard::State:
                 m_answers.stateChanged(x11frame::maximized(winId()));
                 return;
+            case GrantedGeometry::Heard::Mapped:
+                // Placed now: the window may say it can be maximized.
+                x11frame::writeFunctions(winId(), true);
+                return;
             case GrantedGeometry::Heard::Configured:
             case GrantedGeometry::Heard::ConfiguredByWindowManager: {
                 const qreal ratio = devicePixelRatio();
@@ -138,14 +182,17 @@ void MainWindow::watchWindowManager()
             }
             }
         },
-        [this] { followGrantedGeometry(); },
-        [this] {
-            if (m_ended)
-                return;
-            m_form->window().systemLetGo();
-            if (m_form->window().sizeIsOurs())
-                x11frame::askAgainForLostSize(winId(), size());
-        });
+        [this] { followGrantedGeometry(); }, [this] { windowManagerLetGo(); });
+    // KWin ends its own drag of the frame without an ungrab the window hears of: a drag is
+    // over once no button is held any more.
+    m_dragWatch.setSingleShot(true);
+    m_dragWatch.setInterval(kDragWatch);
+    connect(&m_dragWatch, &QTimer::timeout, this, [this] {
+        if (x11frame::pointerButtonHeld())
+            m_dragWatch.start();
+        else
+            windowManagerLetGo();
+    });
     qApp->installNativeEventFilter(m_granted.get());
 }
 #endif

@@ -123,6 +123,11 @@ void askForFrame(QWindow& window)
     // them, which xfwm4, icewm and fluxbox then draw.
     window.setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    writeFunctions(window.winId(), false);
+}
+
+void writeFunctions(quintptr window, bool maximizable)
+{
     xcb_connection_t* c = connection();
     if (!c)
         return;
@@ -142,11 +147,12 @@ void askForFrame(QWindow& window)
     // draws no close button either. Minimizing and maximizing stay, for the window's own
     // buttons: without them Mutter and xfwm4 refuse both.
     const std::uint32_t hints[5] = {kFunctions | kDecorations,
-                                    kResize | kMove | kMinimize | kMaximize,
+                                    kResize | kMove | kMinimize |
+                                        (maximizable ? kMaximize : std::uint32_t{0}),
                                     kBorder | kResizeHandles | kTitle, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motif,
-                        motif, 32, 5, hints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), motif, motif,
+                        32, 5, hints);
     xcb_flush(c);
 }
 
@@ -160,6 +166,18 @@ void askForSize(quintptr window, QSize clientSize)
     xcb_configure_window(c, static_cast<xcb_window_t>(window),
                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     xcb_flush(c);
+}
+
+bool pointerButtonHeld()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr));
+    constexpr std::uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                       XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+    return reply && (reply->mask & kButtons) != 0;
 }
 
 void askAgainForLostSize(quintptr window, QSize clientSize)

@@ -43,15 +43,23 @@ WindowManagerAnswers::Maximized maximized(quintptr window);
 
 // Asks for a frame with a border, resize handles and a title bar, and no button, menu or
 // close function in it (the window's own buttons take their place), with the functions those
-// buttons need: moving, resizing, minimizing and maximizing. Written on the native window
-// itself, after Qt has written its own: call it each time the native window is made, before
-// it is mapped or its frame asked for.
+// buttons need: moving, resizing and minimizing, and maximizing once the window is mapped
+// (writeFunctions). Written on the native window itself, after Qt has written its own: call
+// it each time the native window is made, before it is mapped or its frame asked for.
 void askForFrame(QWindow& window);
+
+// Writes the window's Motif hints, with the maximize function or without. A window that says
+// it can be maximized is one Mutter maximizes when it first maps it if it covers more than
+// 80 % of the work area, as the exercise's window does: it says so only once mapped.
+void writeFunctions(quintptr window, bool maximizable);
 
 // Asks for a client area of `clientSize` (native pixels) and no place: a window manager that
 // keeps windows in its work area (icewm) places a window asked for a place again, even for the
 // place it has, and a window taller than the work area then stands off the screen.
 void askForSize(quintptr window, QSize clientSize);
+
+// Whether a mouse button is held down, wherever the pointer is: the user still drags the frame.
+bool pointerButtonHeld();
 
 // xfwm4 drops a window's requests while the user holds its frame, without the answer the ICCCM
 // asks for, and Qt, which takes a size asked for as the window's until told otherwise, will not

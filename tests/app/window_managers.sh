@@ -27,7 +27,9 @@ window_manager() {
     xfwm4) wm_command=(xfwm4) ;;                              # Xfce's
     kwin) wm_command=(kwin_x11) wm_told=0 wm_closes= wm_resize=(Super_L 3) ;; # KDE Plasma's
     mutter-wayland) # GNOME's default session: the program through XWayland
-        wm_command=(start_gnome_wayland) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
+        # xdotool's Super and middle button, sent through XWayland, did not resize the frame.
+        wm_command=(start_gnome_wayland) wm_closes=taskbar wm_restore=own wm_resize=()
+        wm_no_drag="xdotool's Super and middle button through XWayland do not reach Mutter's own drag" ;;
     mutter) # GNOME's, its top bar
         wm_command=(mutter --x11 --replace) wm_closes=taskbar wm_restore=own wm_resize=(Super_L 2) ;;
     muffin) # Cinnamon's

@@ -84,11 +84,22 @@ near() {
     ((x == $1 && y == $2 && w - $3 <= 1 && $3 - w <= 1 && h - $4 <= 1 && $4 - h <= 1)) && echo yes
 }
 
-# Whether the frame is the rule's for the room: the rule's bottom margin, or none where the
-# window manager grants the window all the room's height (the width then follows from it).
+# Whether the frame is the rule's: the screen's, as the exercise sizes its window (a panel the
+# window manager lets it cover then covers its bottom); or, where the window manager keeps the
+# window in the room it leaves, the rule for the room, with its bottom margin or none, or the
+# rule applied to the height it granted (icewm cuts the client area, not the frame, to the
+# room), at the room's origin.
 by_rule() {
-    [ "$(near $(rule_outer "$rx" "$ry" "$rw" "$rh"))" = yes ] ||
-        [ "$(near $(rule_outer "$rx" "$ry" "$rw" $((rh + 1))))" = yes ] && echo yes
+    local x y w h sw sh width
+    read -r x y w h < <(outer_geometry)
+    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+    [ "$(near $(rule_outer 0 0 "$sw" "$sh"))" = yes ] && { echo yes; return; }
+    [ "$(near $(rule_outer "$rx" "$ry" "$rw" "$rh"))" = yes ] && { echo yes; return; }
+    [ "$(near $(rule_outer "$rx" "$ry" "$rw" $((rh + 1))))" = yes ] && { echo yes; return; }
+    # The widest the limits let a frame of the height granted be, in the room.
+    width=$(((h * 15 + 15) * 16 / 9))
+    ((width > rw * 15)) && width=$((rw * 15))
+    ((h < sh && 4 * (h + 1) <= 3 * w + 4)) && [ "$(near "$rx" "$ry" $(((width + 7) / 15)) "$h")" = yes ] && echo yes
 }
 
 # Whether the frame fills the room X Y W H and the client area lies in it: maximized, icewm
@@ -115,6 +126,10 @@ within_limits() {
 # the user's back when the button is let go; the limits have the last word all the same.
 drag_beyond_limits() {
     local x y w h before
+    if ((${#wm_resize[@]} == 0)); then
+        echo "$where: the drag of the frame not tried: $wm_no_drag"
+        return
+    fi
     before=$(outer_geometry)
     read -r x y w h <<<"$before"
     xdotool mousemove $((x + w - 100)) $((y + h - 100)) keydown "${wm_resize[0]}" mousedown "${wm_resize[1]}" sleep 0.1
@@ -190,11 +205,14 @@ run() {
     read -r shown changes last <<<"$changes"
     note start "frame $(outer_geometry) client $(client_geometry) state [$(state)]" \
         "shown ${shown}ms changes $changes last ${last}ms"
-    if ((wm_told)); then
-        ((changes == 0)) || failed "the frame was shown with one geometry and changed $changes times: $(grep 'configure frame' "$log" | tr '\n' ';')"
-    else
-        ((changes <= 1)) || failed "the frame was shown and corrected $changes times: $(grep 'configure frame' "$log" | tr '\n' ';')"
-    fi
+    # One correction where the window is shown before its frame is known; one more where the
+    # window manager granted less height than the rule's, and the limits narrowed the window
+    # for the height it got.
+    local allowed=$((wm_told ? 0 : 1)) sw sh
+    read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+    [ "$(near $(rule_outer 0 0 "$sw" "$sh"))" = yes ] || allowed=$((allowed + 1))
+    ((changes <= allowed)) ||
+        failed "the frame was shown and changed $changes times, more than $allowed: $(grep 'configure frame' "$log" | tr '\n' ';')"
     echo "$where: frame $(outer_geometry), shown ${shown} ms after launch, $changes corrections once shown, laid out for it"
     import -window root "$shots/$manager-$screen-$panel.png" 2>/dev/null
 
