@@ -22,13 +22,19 @@ export default [
             const maximize = where(1600, 1200, ['CommandAgrandir']).CommandAgrandir;
             await click(page, maximize);
             await waitFor(page, fullScreen, null, 'full screen');
-            await expectPicture(t, page, 'maximized', 1600, 1200, 1, ['--maximized']);
-            await click(page, where(1600, 1200, ['CommandAgrandir'], ['--maximized']).CommandAgrandir);
+            // Full screen takes the browser's screen, which may be taller than the page was.
+            const { width, height } = t.browser.screen;
+            await waitFor(page, ([w, h]) => innerWidth === w && innerHeight === h, [width, height],
+                `a page of the screen's size, ${width}x${height}`);
+            await expectPicture(t, page, 'maximized', width, height, 1, ['--maximized']);
+            await click(page, where(width, height, ['CommandAgrandir'], ['--maximized']).CommandAgrandir);
             await waitFor(page, notFullScreen, null, 'full screen left');
             await expectPicture(t, page, 'restored', 1600, 1200, 1, ['--maximized', '--maximized']);
             // Full screen left otherwise (Esc, F11) is a new page: the window stays maximized in it.
             await click(page, maximize);
             await waitFor(page, fullScreen, null, 'full screen again');
+            await waitFor(page, ([w, h]) => innerWidth === w && innerHeight === h, [width, height],
+                'the screen\'s size again');
             await page.evaluate(() => document.exitFullscreen());
             await waitFor(page, notFullScreen, null, 'full screen left by the page');
             await expectPicture(t, page, 'maximized-after-leaving', 1600, 1200, 1, ['--maximized']);

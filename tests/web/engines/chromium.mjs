@@ -16,6 +16,7 @@ export async function launch() {
         headless: true, args });
     return {
         version: `Chromium ${browser.version()}`,
+        screen: { width: 1600, height: 1200 }, // headless: full screen keeps the page's size
         cannot: {},
         async newPage(width, height, scale, options = {}) {
             const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,

@@ -14,6 +14,7 @@ export async function launch() {
         env: { ...process.env, MOZ_HEADLESS_WIDTH: String(screen.width), MOZ_HEADLESS_HEIGHT: String(screen.height) } });
     return {
         version: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
+        screen,
         cannot: {
             accessibilityTree: 'only Chromium\'s DevTools give the accessibility tree',
             fingers: 'TODO',
@@ -45,7 +46,7 @@ function wrap(context, page) {
             await page.mouse.up();
         },
         click: at => page.mouse.click(at.x, at.y),
-        press: key => page.keyboard.press(key),
+        press: key => page.keyboard.press(key === 'Space' ? ' ' : key),
         resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor: 1 }),
         close: () => context.close(),
     };

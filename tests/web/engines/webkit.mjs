@@ -8,8 +8,9 @@ import { spawn } from 'node:child_process';
 import net from 'node:net';
 
 const miniBrowser = process.env.BRIVANE_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-// The largest page tried, at its scale: the screen a full-screen window takes.
-const screen = { width: 1600, height: 1200 };
+// The largest page tried, and room below for the MiniBrowser's tool bar and openbox's title
+// bar, which no window may go beyond: the screen a full-screen page takes.
+const screen = { width: 1600, height: 1300 };
 const keys = { PageDown: Key.PAGE_DOWN, PageUp: Key.PAGE_UP, Tab: Key.TAB, Enter: Key.ENTER,
                Space: Key.SPACE, Escape: Key.ESCAPE };
 
@@ -60,24 +61,34 @@ async function startDisplay(scale, log) {
 export async function launch() {
     const displays = new Map(); // by scale
     const log = [];
-    let version = '';
+    const session = async scale => {
+        if (!displays.has(scale))
+            displays.set(scale, await startDisplay(scale, log));
+        return new Builder().usingServer(displays.get(scale).url).withCapabilities({
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: miniBrowser,
+                args: ['--automation', '--enable-write-console-messages-to-stdout=true'] },
+        }).build();
+    };
+    const first = await session(1);
+    const version = (await first.getCapabilities()).get('browserVersion');
+    await first.quit();
     return {
-        get version() { return `WebKitGTK ${version}`; },
+        version: `WebKitGTK ${version}`,
+        screen,
         cannot: {
             accessibilityTree: 'only Chromium\'s DevTools give the accessibility tree',
             fingers: 'TODO',
         },
         async newPage(width, height, scale) {
-            if (!displays.has(scale))
-                displays.set(scale, await startDisplay(scale, log));
-            const driver = await new Builder().usingServer(displays.get(scale).url).withCapabilities({
-                browserName: 'MiniBrowser',
-                'webkitgtk:browserOptions': { binary: miniBrowser,
-                    args: ['--automation', '--enable-write-console-messages-to-stdout=true'] },
-            }).build();
-            version = (await driver.getCapabilities()).get('browserVersion');
+            const driver = await session(scale);
             const page = wrap(driver, log);
-            await page.resize(width, height);
+            try {
+                await page.resize(width, height);
+            } catch (error) {
+                await driver.quit(); // the driver takes one session at a time
+                throw error;
+            }
             return page;
         },
         async close() {
