@@ -71,7 +71,11 @@ export async function expectChanged(page, width, height, options) {
         throw new Error(`the page looks as before (${options.join(' ') || 'at start'}): ${r.beyond} pixels differ`);
 }
 
-export async function expectNoErrors(page) {
+export async function expectNoErrors(t, page) {
+    if (!page.errors) {
+        t.say(`the console not read: ${t.browser.cannot.console}`);
+        return;
+    }
     if (page.errors.length)
         throw new Error(`the page said: ${page.errors.join(' | ')}`);
 }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: a small static server (with the pre-compressed files, as a
-// site serves them), waits on conditions, and the page as each engine's driver shows it, with
-// one face for all (engines/*.mjs).
+// site serves them), waits on conditions, the exercise opened in a page of any engine's
+// (engines/*.mjs give each one face), and Debian's Chromium as playwright-core gives it.
 import http from 'node:http';
+export { bareChromium as launch } from './engines/chromium.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -74,7 +75,8 @@ export const running = () => document.body?.dataset.brivane === 'running';
 export async function openExercise(browser, url, width, height, scale = 1, options = {}) {
     const page = await browser.newPage(width, height, scale, options);
     await page.goto(url);
-    await waitFor(page, running, null, `the exercise running at ${url}`, 60000);
+    // WebKitGTK parses the single file slowly: some 17 s here, more on two loaded cores.
+    await waitFor(page, running, null, `the exercise running at ${url}`, 120000);
     await settled(page);
     return page;
 }

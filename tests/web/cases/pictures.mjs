@@ -8,13 +8,15 @@ const cases = [];
 for (const [width, height] of [[1600, 1200], [1024, 768]]) {
     for (const scale of [1, 2]) {
         for (const kind of ['hosted', 'file']) {
+            const first = width === 1600 && scale === 1;
             cases.push({
                 name: `picture ${kind} ${width}x${height} scale ${scale}`,
+                needs: kind === 'file' && !first ? ['quickSingleFile'] : [],
                 async run(t) {
                     const page = await t.open(t[kind], width, height, scale);
                     await expectPicture(t, page, `start-${kind}-${width}x${height}-${scale}`,
                         width, height, scale);
-                    await expectNoErrors(page);
+                    await expectNoErrors(t, page);
                     const [title, icon] = await page.evaluate(() =>
                         [document.title, document.querySelector('link[rel="icon"]')?.href ?? '']);
                     if (title !== 'Brivane (1)' || !icon.startsWith('data:image/png;base64,'))

@@ -32,7 +32,7 @@ export default [
             await expectPicture(t, page, 'drag-E-A', 1600, 1200, 1,
                 [...dragE, '--mouse-drag', a.x, a.y, a2.x, a2.y]);
             await expectChanged(page, 1600, 1200, dragE);
-            await expectNoErrors(page);
+            await expectNoErrors(t, page);
         },
     },
     {
@@ -50,7 +50,7 @@ export default [
             await expectPicture(t, page, 'step-pageup', 1600, 1200, 1, threeSteps);
             await click(page, where(1600, 1200, ['Picture1(1)'], threeSteps)['Picture1(1)']);
             await expectPicture(t, page, 'step-back', 1600, 1200, 1, [...threeSteps, '--step', 'back']);
-            await expectNoErrors(page);
+            await expectNoErrors(t, page);
         },
     },
     {
@@ -81,7 +81,7 @@ export default [
                 await page.press('Tab');
             await page.press('Space');
             await expectPicture(t, page, 'tab-space', 1600, 1200, 1, ['--step', 'forward']);
-            await expectNoErrors(page);
+            await expectNoErrors(t, page);
         },
     },
     {

@@ -38,7 +38,7 @@ export default [
             await page.evaluate(() => document.exitFullscreen());
             await waitFor(page, notFullScreen, null, 'full screen left by the page');
             await expectPicture(t, page, 'maximized-after-leaving', 1600, 1200, 1, ['--maximized']);
-            await expectNoErrors(page);
+            await expectNoErrors(t, page);
         },
     },
     {
@@ -83,7 +83,7 @@ export default [
                 null, 'the exercise running again', 60000);
             await settled(page);
             await expectPicture(t, page, 'started-again', 1600, 1200, 1);
-            await expectNoErrors(page);
+            await expectNoErrors(t, page);
         },
     },
 ];

@@ -5,15 +5,20 @@
 // several fingers at once).
 import { chromium } from 'playwright-core';
 
-export async function launch() {
+// The browser as playwright-core gives it (bench/web's measures take it so too).
+export function bareChromium() {
     // playwright-core adds --headless itself, for headless: true.
     const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync'];
     // Chromium's sandbox needs a user of its own: only root goes without it.
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');
-    const browser = await chromium.launch({ executablePath: process.env.BRIVANE_CHROMIUM ?? '/usr/bin/chromium',
+    return chromium.launch({ executablePath: process.env.BRIVANE_CHROMIUM ?? '/usr/bin/chromium',
         headless: true, args });
+}
+
+export async function launch() {
+    const browser = await bareChromium();
     return {
         version: `Chromium ${browser.version()}`,
         screen: { width: 1600, height: 1200 }, // headless: full screen keeps the page's size

@@ -17,7 +17,6 @@ export async function launch() {
         screen,
         cannot: {
             accessibilityTree: 'only Chromium\'s DevTools give the accessibility tree',
-            fingers: 'TODO',
         },
         async newPage(width, height, scale) {
             const context = await browser.createBrowserContext();
@@ -47,6 +46,19 @@ function wrap(context, page) {
         },
         click: at => page.mouse.click(at.x, at.y),
         press: key => page.keyboard.press(key === 'Space' ? ' ' : key),
+        // Each finger from its place to its end, all at once, halfway first.
+        async fingers(paths) {
+            const mid = ([p, q]) => ({ x: (p.x + q.x) / 2, y: (p.y + q.y) / 2 });
+            const touches = [];
+            for (const [from] of paths)
+                touches.push(await page.touchscreen.touchStart(from.x, from.y));
+            for (const [i, path] of paths.entries())
+                await touches[i].move(mid(path).x, mid(path).y);
+            for (const [i, [, to]] of paths.entries())
+                await touches[i].move(to.x, to.y);
+            for (const touch of touches)
+                await touch.end();
+        },
         resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor: 1 }),
         close: () => context.close(),
     };

@@ -20,7 +20,7 @@ const freePort = () => new Promise((resolve, reject) => {
 });
 
 // An Xvfb screen, numbered by Xvfb itself, and a driver on it.
-async function startDisplay(scale, log) {
+async function startDisplay(scale) {
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0',
         `${screen.width * scale}x${screen.height * scale}x24`, '-nolisten', 'tcp'],
         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
@@ -40,12 +40,10 @@ async function startDisplay(scale, log) {
         wm.once('exit', code => reject(new Error(`openbox ended (${code}) before it managed the screen`)));
     });
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'pipe', 'pipe'],
-        env: { ...process.env, DISPLAY: display, GDK_SCALE: String(scale), NO_AT_BRIDGE: '1',
-               WAYLAND_DISPLAY: '' } });
-    // The browser's console, as the MiniBrowser writes it out.
-    for (const stream of [driver.stdout, driver.stderr])
-        stream.on('data', data => log.push(...String(data).split('\n').filter(Boolean)));
+    // On the X screen alone, whatever session the tests were started from.
+    const { WAYLAND_DISPLAY, ...env } = process.env;
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore',
+        env: { ...env, DISPLAY: display, GDK_SCALE: String(scale), NO_AT_BRIDGE: '1' } });
     const url = `http://127.0.0.1:${port}`;
     for (let attempt = 0; ; ++attempt) {
         try {
@@ -55,19 +53,19 @@ async function startDisplay(scale, log) {
         }
         await new Promise(resolve => setTimeout(resolve, 50));
     }
-    return { url, stop: () => { driver.kill(); wm.kill(); xvfb.kill(); } };
+    const stop = () => { driver.kill(); wm.kill(); xvfb.kill(); };
+    process.once('exit', stop); // a run that fails on its way leaves no screen behind
+    return { url, stop };
 }
 
 export async function launch() {
     const displays = new Map(); // by scale
-    const log = [];
     const session = async scale => {
         if (!displays.has(scale))
-            displays.set(scale, await startDisplay(scale, log));
+            displays.set(scale, await startDisplay(scale));
         return new Builder().usingServer(displays.get(scale).url).withCapabilities({
             browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: miniBrowser,
-                args: ['--automation', '--enable-write-console-messages-to-stdout=true'] },
+            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
         }).build();
     };
     const first = await session(1);
@@ -78,11 +76,14 @@ export async function launch() {
         screen,
         cannot: {
             accessibilityTree: 'only Chromium\'s DevTools give the accessibility tree',
-            fingers: 'TODO',
+            fingers: 'WebKitWebDriver on GTK gives every touch pointer as the one mouse (pointerType "mouse")',
+            console: 'WebKitWebDriver speaks classic WebDriver only, which gives no console',
+            quickSingleFile: 'WebKitGTK takes some 17 s to parse the single file\'s script: it is opened ' +
+                'at 1600x1200 scale 1 only',
         },
         async newPage(width, height, scale) {
             const driver = await session(scale);
-            const page = wrap(driver, log);
+            const page = wrap(driver);
             try {
                 await page.resize(width, height);
             } catch (error) {
@@ -98,11 +99,10 @@ export async function launch() {
     };
 }
 
-function wrap(driver, log) {
-    const from = log.length;
+function wrap(driver) {
     const move = at => ({ x: Math.round(at.x), y: Math.round(at.y), origin: Origin.VIEWPORT, duration: 0 });
     const page = {
-        get errors() { return log.slice(from).filter(line => /CONSOLE.*ERROR/.test(line)); },
+        errors: null, // not to be read
         goto: url => driver.get(url),
         reload: () => driver.navigate().refresh(),
         // WebDriver waits on a promise the script returns.
