@@ -47,7 +47,15 @@ for (const engine of engines) {
     const mine = cases.filter(c => !only || `${engine.name}: ${c.name}`.includes(only));
     if (!mine.length)
         continue;
-    const browser = await engine.launch();
+    const began = Date.now();
+    let browser;
+    try {
+        browser = await engine.launch();
+    } catch (error) {
+        ++count.failed;
+        console.log(`FAIL ${engine.name}: the browser did not start: ${error.message}`);
+        continue;
+    }
     console.log(`== ${engine.name}: ${browser.version}`);
     for (const c of mine) {
         const lacking = (c.needs ?? []).filter(what => browser.cannot[what]);
@@ -75,6 +83,7 @@ for (const engine of engines) {
             await page.close().catch(() => {}); // a case's own close came first
     }
     await browser.close();
+    console.log(`== ${engine.name}: ${Math.round((Date.now() - began) / 1000)} s`);
 }
 server.stop();
 console.log(`web: ${count.passed} passed, ${count.failed} failed, ${count.skipped} skipped`);
