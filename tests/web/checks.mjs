@@ -34,8 +34,16 @@ export function reference(width, height, scale, options = []) {
     return references.get(key);
 }
 
+const places = new Map();
 // Where points and controls stand in the desktop's window after the options, in pixels.
 export function where(width, height, names, options = []) {
+    const key = [width, height, ...names, '|', ...options].join(' ');
+    if (!places.has(key))
+        places.set(key, placesNow(width, height, names, options));
+    return places.get(key);
+}
+
+function placesNow(width, height, names, options) {
     const text = execFileSync(snapshotTool, ['--page', '--screen', `${width}x${height}`, ...options,
         ...names.flatMap(name => ['--where', name]), '--out', path.join(out, 'where.png')],
         { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'], env });
