@@ -100,6 +100,7 @@ export async function launch() {
 }
 
 function wrap(driver) {
+    let bar;
     const move = at => ({ x: Math.round(at.x), y: Math.round(at.y), origin: Origin.VIEWPORT, duration: 0 });
     const page = {
         errors: null, // not to be read
@@ -115,15 +116,23 @@ function wrap(driver) {
         },
         click: at => driver.actions({ async: true }).move(move(at)).press().release().perform(),
         press: key => driver.actions({ async: true }).sendKeys(keys[key] ?? key).perform(),
-        // The window holds the MiniBrowser's tool bar above the page.
+        // The window holds the MiniBrowser's tool bar above the page, as tall as a new window
+        // shows it; the page takes its new size a moment after the window.
         async resize(width, height) {
-            const inner = () => driver.executeScript('return [innerWidth, innerHeight];');
-            await driver.manage().window().setRect({ x: 0, y: 0, width, height });
-            const [w, h] = await inner();
-            await driver.manage().window().setRect({ x: 0, y: 0, width: 2 * width - w, height: 2 * height - h });
-            const [w2, h2] = await inner();
-            if (w2 !== width || h2 !== height)
-                throw new Error(`the MiniBrowser's page is ${w2}x${h2}, not ${width}x${height}`);
+            const inner = () => driver.executeScript('return [innerWidth, innerHeight, outerHeight];');
+            if (bar === undefined) {
+                const [, h, outer] = await inner();
+                bar = outer - h;
+            }
+            await driver.manage().window().setRect({ x: 0, y: 0, width, height: height + bar });
+            let now;
+            for (const end = Date.now() + 10000; Date.now() < end;) {
+                now = await inner();
+                if (now[0] === width && now[1] === height)
+                    return;
+                await new Promise(resolve => setTimeout(resolve, 50));
+            }
+            throw new Error(`the MiniBrowser's page is ${now[0]}x${now[1]}, not ${width}x${height}`);
         },
         close: () => driver.quit(),
     };
