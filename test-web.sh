@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Brivane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the page and the single file (./package-web.sh), then drives Debian's Chromium,
-# headless, through playwright-core (tests/web, pinned in package-lock.json at 1.61.1, the last
-# that runs on Debian 12's Node.js 18; no browser is downloaded) over them: their pictures
-# against the desktop's offscreen ones of the same size (brivane-snapshot, from a desktop
-# build), drags, touch, the step buttons and keys, resizes, the window buttons, the
-# accessibility tree and the installed page offline.
-#   ./test-web.sh [--only SUBSTRING]
+# Makes the page and the single file (./package-web.sh), then drives Debian's Chromium and
+# Firefox ESR, headless, and WebKitGTK's MiniBrowser on Xvfb over them (tests/web: drivers
+# pinned in package-lock.json to versions that run on Debian 12's Node.js 18, no browser
+# downloaded): their pictures against the desktop's offscreen ones of the same size
+# (brivane-snapshot, from a desktop build), drags, fingers, the step buttons and keys, Tab,
+# resizes, the window buttons, the reader text, the accessibility tree and the installed page
+# offline. A case an engine cannot be driven to is named, with the reason.
+#   ./test-web.sh [--engine chromium|firefox|webkit[,...]] [--only SUBSTRING]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 start=$SECONDS
 ./package-web.sh
 ./deps/ensure.sh build web
 command -v npm >/dev/null || ./deps/ensure.sh web-npm
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# No package's own script runs: none may fetch a browser.
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 \
+    npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 
 # The desktop's pictures come from the plain suite's build where there is one, else from a
 # build of the snapshot tool alone.

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: a small static server (with the pre-compressed files, as a
-// site serves them), Debian's Chromium through playwright-core, and waits on conditions.
-import { chromium } from 'playwright-core';
+// site serves them), waits on conditions, the exercise opened in a page of any engine's
+// (engines/*.mjs give each one face), and Debian's Chromium as playwright-core gives it.
 import http from 'node:http';
+export { bareChromium as launch } from './engines/chromium.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -43,33 +44,41 @@ export async function serve(root) {
     server.extra = new Map(); // pages of a test's own, by path
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     server.url = `http://127.0.0.1:${server.address().port}/`;
+    server.stop = () => { server.close(); server.closeAllConnections?.(); };
     return server;
 }
 
-export async function launch() {
-    // playwright-core adds --headless itself, for headless: true.
-    const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-    // Chromium's sandbox needs a user of its own: only root goes without it.
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    return chromium.launch({ executablePath: process.env.BRIVANE_CHROMIUM ?? '/usr/bin/chromium',
-        headless: true, args });
+const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// Asks the page until the condition holds: every engine's driver can evaluate, not every one
+// can wait in the page.
+export async function waitFor(page, predicate, arg, what, timeout = 30000) {
+    const end = Date.now() + timeout;
+    let last;
+    for (;;) {
+        try {
+            if (await page.evaluate(predicate, arg))
+                return;
+        } catch (error) {
+            last = error; // a page between two documents answers nothing
+        }
+        if (Date.now() > end)
+            throw new Error(`never came: ${what}${last ? ` (${last.message.split('\n')[0]})` : ''}`);
+        await pause(50);
+    }
 }
+
+export const running = () => document.body?.dataset.brivane === 'running';
 
 // A page of the given size and device scale, the exercise loaded and painted: the page says
 // it runs, and the window has been drawn (two animation frames after the program's first).
 export async function openExercise(browser, url, width, height, scale = 1, options = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
-        hasTouch: options.touch ?? false, ...options.context });
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', error => page.errors.push(String(error)));
-    page.on('console', message => { if (message.type() === 'error') page.errors.push(message.text()); });
+    const page = await browser.newPage(width, height, scale, options);
     await page.goto(url);
-    await page.waitForFunction(() => document.body.dataset.brivane === 'running', null, { timeout: 60000 });
+    // WebKitGTK parses the single file slowly: some 17 s here, more on two loaded cores.
+    await waitFor(page, running, null, `the exercise running at ${url}`, 120000);
     await settled(page);
-    return { context, page };
+    return page;
 }
 
 // Waits until the page has painted everything asked of it: Qt paints on animation frames, so
