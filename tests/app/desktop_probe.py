@@ -254,7 +254,7 @@ def settling(log, launched):
                 break
             events.append((float(words[0]), words[1:]))
     shown, client_mapped, frame_mapped, framed = None, False, False, False
-    client, rect = None, []
+    client, rect, size = None, [], []
     for t, words in events:
         if words[0] == "created":
             client_mapped = frame_mapped = framed = False
@@ -263,6 +263,8 @@ def settling(log, launched):
             framed, frame_mapped, rect = words[1] != client, False, words[2:6]
         elif words[:2] == ["configure", "frame"] and shown is None:
             rect = words[2:6]
+        elif words[:2] == ["configure", "client"] and shown is None:
+            size = words[4:6]
         elif words == ["mapped", "client"]:
             client_mapped = True
         elif words == ["mapped", "frame"]:
@@ -271,9 +273,11 @@ def settling(log, launched):
             client_mapped = False
         if shown is None and client_mapped and (frame_mapped or not framed):
             shown = t
-            print("shown %.0f" % (1000 * (t - launched)), *rect)
+            print("shown %.0f" % (1000 * (t - launched)), *rect, *size)
         elif shown is not None and words[:2] == ["configure", "frame"]:
             print("frame %.0f" % (1000 * (t - shown)), *words[2:])
+        elif shown is not None and words[:2] == ["configure", "client"]:
+            print("client %.0f" % (1000 * (t - shown)), *words[2:6])
     if shown is None:
         sys.exit("the window was not shown")
 

@@ -197,18 +197,20 @@ run() {
     wait_layout || failed "at start-up the layout shown is not the one for the client area $(client_geometry)"
     sleep 0.3
     phase started
+    # A change is one of the client area's size, once shown: a window manager's own frame may
+    # move and grow in a burst as it frames the window (fluxbox), around the same client area.
     changes=$(probe settling "$log" "$launched" | awk '
-        $1 == "shown" { ms = $2; rect = $3 " " $4 " " $5 " " $6; sized = $5 > 1 && $6 > 1; next }
-        # A frame just made, a pixel wide, has no geometry of its own yet (KWin maps it so).
-        { r = $3 " " $4 " " $5 " " $6; if (r != rect) { n += sized; rect = r; t = $2; sized = $5 > 1 && $6 > 1 } }
+        $1 == "shown" { ms = $2; size = $7 " " $8; next }
+        $1 == "client" { s = $5 " " $6; if (s != size) { n++; size = s; t = $2 } }
         END { print ms + 0, n + 0, t + 0 }')
     read -r shown changes last <<<"$changes"
     note start "frame $(outer_geometry) client $(client_geometry) state [$(state)]" \
         "shown ${shown}ms changes $changes last ${last}ms"
-    # One correction where the window is shown before its frame is known; one more where the
-    # window manager granted less height than the rule's, and the limits narrowed the window
-    # for the height it got.
-    local allowed=$((wm_told ? 0 : 1)) sw sh
+    # Where the window is shown before its frame is known, the program's one correction, and
+    # the window manager's own fit of the client area into the frame it makes (fluxbox does so
+    # after the map on a busy machine); one more where the window manager granted less height
+    # than the rule's, and the limits narrowed the window for the height it got.
+    local allowed=$((wm_told ? 0 : 2)) sw sh
     read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
     [ "$(near $(rule_outer 0 0 "$sw" "$sh"))" = yes ] || allowed=$((allowed + 1))
     ((changes <= allowed)) ||
