@@ -75,7 +75,7 @@ export const running = () => document.body?.dataset.brivane === 'running';
 export async function openExercise(browser, url, width, height, scale = 1, options = {}) {
     const page = await browser.newPage(width, height, scale, options);
     await page.goto(url);
-    // WebKitGTK parses the single file slowly: some 17 s here, more on two loaded cores.
+    // Generous for a browser on two loaded cores.
     await waitFor(page, running, null, `the exercise running at ${url}`, 120000);
     await settled(page);
     return page;

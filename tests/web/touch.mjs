@@ -7,10 +7,25 @@
 // own step controls below the window step as the step buttons do, and a phone is asked to be
 // turned; sideways, neither shows. The pictures of each view are left in the output folder.
 //   node touch.mjs --web DIST/web --snapshot BRIVANE-SNAPSHOT --out DIR [--only SUBSTRING]
-import { serve, launch, openExercise, settled } from './lib.mjs';
+import { serve, launch, settled } from './lib.mjs';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+
+// A phone's or tablet's view in Chromium, with touch, the exercise loaded and painted: the
+// engines' common face has no touch screen to emulate, so this one is playwright's own.
+async function openExercise(browser, url, width, height, scale = 1, options = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
+        hasTouch: options.touch ?? false, ...options.context });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', error => page.errors.push(String(error)));
+    page.on('console', message => { if (message.type() === 'error') page.errors.push(message.text()); });
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.brivane === 'running', null, { timeout: 60000 });
+    await settled(page);
+    return { context, page };
+}
 
 const option = name => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : undefined; };
 const web = path.resolve(option('--web'));

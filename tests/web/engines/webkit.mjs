@@ -78,8 +78,6 @@ export async function launch() {
             accessibilityTree: 'only Chromium\'s DevTools give the accessibility tree',
             fingers: 'WebKitWebDriver on GTK gives every touch pointer as the one mouse (pointerType "mouse")',
             console: 'WebKitWebDriver speaks classic WebDriver only, which gives no console',
-            quickSingleFile: 'WebKitGTK takes some 17 s to parse the single file\'s script: it is opened ' +
-                'at 1600x1200 scale 1 only',
         },
         async newPage(width, height, scale) {
             const driver = await session(scale);
