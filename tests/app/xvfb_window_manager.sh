@@ -121,6 +121,12 @@ within_limits() {
         4 * (h + 1) <= 3 * w + 4 && 16 * (h + 1) >= 9 * w - 16)) && echo yes
 }
 
+# Waits up to 2 s for the frame to stand elsewhere than BEFORE.
+wait_for_change() {
+    for _ in $(seq 20); do [ "$(outer_geometry)" != "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
 # The window manager's key and button drag the frame's nearest corner: here up and left, to a
 # frame far taller than 4:3. The window manager grants the limited size on each step and puts
 # the user's back when the button is let go; the limits have the last word all the same.
@@ -132,9 +138,19 @@ drag_beyond_limits() {
     fi
     before=$(outer_geometry)
     read -r x y w h <<<"$before"
-    xdotool mousemove $((x + w - 100)) $((y + h - 100)) keydown "${wm_resize[0]}" mousedown "${wm_resize[1]}" sleep 0.1
-    for i in $(seq 20); do xdotool mousemove $((x + w - 100 - 20 * i)) $((y + h - 100 - 8 * i)) sleep 0.03; done
-    xdotool mouseup "${wm_resize[1]}" keyup "${wm_resize[0]}"
+    drag() {
+        xdotool mousemove $((x + w - 100)) $((y + h - 100)) keydown "${wm_resize[0]}" sleep 0.2 \
+            mousedown "${wm_resize[1]}" sleep 0.2
+        for i in $(seq 20); do xdotool mousemove $((x + w - 100 - 20 * i)) $((y + h - 100 - 8 * i)) sleep 0.03; done
+        xdotool mouseup "${wm_resize[1]}" keyup "${wm_resize[0]}"
+    }
+    drag
+    # xdotool's hands are not the pupil's: a busy window manager may miss the key held before
+    # the button; the drag is tried once more then, and says so.
+    if ! wait_for_change "$before"; then
+        echo "$where: the window manager took no drag on the first try; tried again"
+        drag
+    fi
     wait_for yes within_limits || failed "after a drag of the frame it stands at $(outer_geometry), beyond the limits"
     [ "$(outer_geometry)" != "$before" ] || failed "the drag did not resize the frame: ${wm_resize[*]}"
     # The limits' height for the width the window manager left may keep a fraction of a pixel.
@@ -200,8 +216,10 @@ run() {
     # A change is one of the client area's size, once shown: a window manager's own frame may
     # move and grow in a burst as it frames the window (fluxbox), around the same client area.
     changes=$(probe settling "$log" "$launched" | awk '
-        $1 == "shown" { ms = $2; size = $7 " " $8; next }
-        $1 == "client" { s = $5 " " $6; if (s != size) { n++; size = s; t = $2 } }
+        # The limits keep a third of a pixel at 1366 x 768: a pixel either way is no change.
+        function far(a, b) { return a - b > 1 || b - a > 1 }
+        $1 == "shown" { ms = $2; w = $7; h = $8; next }
+        $1 == "client" && (far($5, w) || far($6, h)) { n++; w = $5; h = $6; t = $2 }
         END { print ms + 0, n + 0, t + 0 }')
     read -r shown changes last <<<"$changes"
     note start "frame $(outer_geometry) client $(client_geometry) state [$(state)]" \
