@@ -53,10 +53,22 @@ on_screen() {
     ((w = x + w > sw ? sw - x : w, h = y + h > sh ? sh - y : h))
     echo "$x $y $w $h"
 }
-# WHAT EXPECTED: the frame is EXPECTED ("X Y W H", or "held to W x H").
+# The room the window manager gives a maximized window: its work area (fluxbox keeps its tool
+# bar's strip), or the whole screen.
+room() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | cut -d, -f1-4 | tr -d ,)
+    [ -n "$area" ] && echo "$area" ||
+        xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/0 0 \1 \2/p'
+}
+fills_room() { [ "$(on_screen)" = "$(room)" ] && echo "the room"; }
+# WHAT EXPECTED: the frame is EXPECTED ("X Y W H", "held to W x H", or "the room").
 check() {
     local what=$1 expected=$2 ticks shown
-    if [[ $expected == held* ]]; then
+    if [ "$expected" = "the room" ]; then
+        wait_for "the room" fills_room ||
+            fail "$what: the window stands at $(outer_geometry), not the room $(room)"
+    elif [[ $expected == held* ]]; then
         read -r _ _ sw _ sh <<<"$expected"
         wait_for "$expected" held_to "$sw" "$sh" ||
             fail "$what: the window stands at $(outer_geometry), not $expected"
@@ -82,9 +94,9 @@ check "normal, screen now 1366 x 768" "0 0 1365 767"
 
 click_control CommandAgrandir
 maximized=--maximized
-check "maximized on 1366 x 768" "0 0 1366 768"
+check "maximized on 1366 x 768" "the room"
 change_screen 1280 1024
-check "maximized, screen now 1280 x 1024" "0 0 1280 1024"
+check "maximized, screen now 1280 x 1024" "the room"
 
 # Restored on the new screen, narrower than the frame it had: held to the new limits (a window
 # manager may restore a frame of its own choice; it stays so if within them).
