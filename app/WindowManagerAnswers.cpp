@@ -77,10 +77,8 @@ void WindowManagerAnswers::answered()
         return;
     }
     if (m_correcting) {
-        if (m_corrected) {
-            m_correcting = false;
-            report();
-        }
+        if (m_corrected)
+            corrected();
         return;
     }
     if (m_settling) {
@@ -110,8 +108,7 @@ void WindowManagerAnswers::overdue()
     if (m_awaitingFrame) {
         frame();
     } else if (m_correcting) {
-        m_correcting = false;
-        report();
+        corrected();
     } else {
         settle();
     }
@@ -129,25 +126,30 @@ void WindowManagerAnswers::frame()
     m_awaitingFrame = false;
     m_extentsAhead = false;
     m_mappedSize = m_platform.client().size();
-    ++m_reporting;
-    m_haveReported = true;
-    m_reportedMargins = m_platform.margins();
-    m_platform.framed();
-    --m_reporting;
-    const std::optional<QSize> asked = flush();
+    const std::optional<QSize> asked = tell(&Platform::framed);
     // What the window manager still says of the size it mapped is older than the request.
     m_correcting = asked && *asked != m_mappedSize;
     m_corrected = false;
 }
 
+void WindowManagerAnswers::corrected()
+{
+    m_correcting = false;
+    report();
+}
+
 void WindowManagerAnswers::report()
+{
+    tell(&Platform::report);
+}
+
+std::optional<QSize> WindowManagerAnswers::tell(void (Platform::*what)())
 {
     ++m_reporting;
     m_haveReported = true;
     m_reportedMargins = m_platform.margins();
-    m_platform.report();
-    if (--m_reporting == 0)
-        flush();
+    (m_platform.*what)();
+    return --m_reporting == 0 ? flush() : std::nullopt;
 }
 
 void WindowManagerAnswers::ask(QPoint frame, QSize client)

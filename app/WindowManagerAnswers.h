@@ -120,6 +120,11 @@ public:
 private:
     void settle();
     void frame();
+    // The window manager has answered the first size asked for: the model hears the window.
+    void corrected();
+    // Tells the model through `what` (report or framed), and sends what its passes asked once
+    // the outermost telling is over; returns the client area's size then asked for.
+    std::optional<QSize> tell(void (Platform::*what)());
     // Sends what is held; returns the client area's size asked for, if anything was sent.
     std::optional<QSize> flush();
 

@@ -87,6 +87,7 @@ private:
     void watchWindowManager();
 #endif
     QMargins frameNow() const;
+    QRect workArea() const;
     void reportGeometry();
     void followGrantedGeometry();
     // Reports held for the window manager wait this long at most.

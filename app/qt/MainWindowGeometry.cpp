@@ -186,10 +186,16 @@ void MainWindow::followGrantedGeometry()
 #endif
 }
 
-TwipRect MainWindow::maximizedGeometry() const
+// The room the desktop leaves windows on the window's screen, frame included.
+QRect MainWindow::workArea() const
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return toTwips(s ? s->availableGeometry() : frameGeometry());
+    return s ? s->availableGeometry() : frameGeometry();
+}
+
+TwipRect MainWindow::maximizedGeometry() const
+{
+    return toTwips(workArea());
 }
 
 void MainWindow::reportGeometry()

@@ -14,7 +14,6 @@
 #include "render/qt/ControlFollower.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -107,10 +106,7 @@ void MainWindow::showWindow()
 // windows in it would grant, and the rule is applied to it as to any height granted.
 void MainWindow::keepOffTheWorkAreasEdge()
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect room = s->availableGeometry();
+    const QRect room = workArea();
     const Window& w = m_form->window();
     if (twipsToWholePixels(w.Width()) < room.width() ||
         twipsToWholePixels(w.Height()) < room.height())
@@ -131,8 +127,7 @@ void MainWindow::keepOffTheWorkAreasEdge()
 // framed the window (WindowManagerAnswers::mappedUnframed, MainWindow::framed).
 void MainWindow::mapBeforeItsFrame()
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect room = s ? s->availableGeometry() : geometry();
+    const QRect room = workArea();
     const QSize shown = WindowManagerAnswers::sizeBeforeItsFrame(size(), room.size());
     qCDebug(lcWindow) << "shown before its frame at" << shown << "for" << size() << "in" << room;
     m_answers.mappedUnframed();
