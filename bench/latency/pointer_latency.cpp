@@ -4,17 +4,21 @@
 // What the pupil waits for: the time from a pointer motion, as the X server gets it, to the
 // window's new pixels on the server, told by the DAMAGE extension; on a real X server (Xvfb).
 //
-//   brivane-pointer-latency WINDOW MOTIONS [--drag]
+//   brivane-pointer-latency WINDOW MOTIONS [--drag] [--every MICROSECONDS]
 //
 // With --drag, the left button is pressed first on the largest red mark of the window (a free
 // point of the figure) and the motions drag it to and fro. Prints one latency a line, in
 // microseconds; a motion the window does not answer within a second prints "none".
+// With --every, the motions come at that pace, as a pointer sends them, whether the window
+// keeps up or not; prints "missed M of N": the motions after which no damage came before the
+// next one, the frames the pupil lost.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,10 +39,9 @@ struct Free {
 };
 template <typename T> using Reply = std::unique_ptr<T, Free>;
 
-// Waits for the window's damage to become non-empty; false after `timeoutMs`.
-bool waitForDamage(xcb_connection_t* c, uint8_t damageEvent, int timeoutMs)
+// Waits for the window's damage to become non-empty; false once `end` has passed.
+bool waitForDamageUntil(xcb_connection_t* c, uint8_t damageEvent, Clock::time_point end)
 {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
             const bool damaged = (e->response_type & 0x7f) == damageEvent + XCB_DAMAGE_NOTIFY;
@@ -46,12 +49,18 @@ bool waitForDamage(xcb_connection_t* c, uint8_t damageEvent, int timeoutMs)
             if (damaged)
                 return true;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&fd, 1, int(left.count()));
+        const timespec wait{time_t(left.count() / 1000000000), long(left.count() % 1000000000)};
+        ppoll(&fd, 1, &wait, nullptr);
     }
+}
+
+bool waitForDamage(xcb_connection_t* c, uint8_t damageEvent, int timeoutMs)
+{
+    return waitForDamageUntil(c, damageEvent, Clock::now() + std::chrono::milliseconds(timeoutMs));
 }
 
 // Whatever else the window draws for this motion, then a fresh start.
@@ -108,12 +117,20 @@ bool findRedMark(xcb_connection_t* c, xcb_window_t w, int width, int height, int
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: brivane-pointer-latency WINDOW MOTIONS [--drag]\n");
+        std::fprintf(stderr,
+                     "usage: brivane-pointer-latency WINDOW MOTIONS [--drag] [--every US]\n");
         return 2;
     }
     const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
-    const int motions = std::atoi(argv[2]);
-    const bool drag = argc > 3 && std::strcmp(argv[3], "--drag") == 0;
+    int motions = std::atoi(argv[2]);
+    bool drag = false;
+    long every = 0;
+    for (int a = 3; a < argc; ++a) {
+        if (std::strcmp(argv[a], "--drag") == 0)
+            drag = true;
+        else if (std::strcmp(argv[a], "--every") == 0 && a + 1 < argc)
+            every = std::strtol(argv[++a], nullptr, 10);
+    }
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -175,14 +192,33 @@ int main(int argc, char** argv)
         xcb_flush(c);
     }
 
-    for (int i = 0; i < motions; ++i) {
-        // To and fro around the start, so the point stays where it can be caught.
+    auto motion = [&](int i) { // to and fro round the start, where the point can be caught
         const int dx = 9 * (i % 2) - 4;
         const int dy = 7 * ((i / 2) % 2) - 3;
-        const auto start = Clock::now();
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x + dx),
                             int16_t(y + dy), 0);
         xcb_flush(c);
+    };
+    if (every > 0) {
+        int missed = 0;
+        auto next = Clock::now();
+        for (int i = 0; i < motions; ++i) {
+            motion(i);
+            next += std::chrono::microseconds(every);
+            bool answered = false;
+            while (waitForDamageUntil(c, ext->first_event, next)) {
+                answered = true;
+                xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+                xcb_flush(c);
+            }
+            missed += answered ? 0 : 1;
+        }
+        std::printf("missed %d of %d\n", missed, motions);
+        motions = 0;
+    }
+    for (int i = 0; i < motions; ++i) {
+        const auto start = Clock::now();
+        motion(i);
         if (waitForDamage(c, ext->first_event, 1000))
             std::printf("%.0f\n",
                         std::chrono::duration<double, std::micro>(Clock::now() - start).count());
@@ -195,7 +231,8 @@ int main(int argc, char** argv)
     if (drag)
         xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
     xcb_damage_destroy(c, damage);
-    xcb_flush(c);
+    // A round trip, so that the release has reached the server before this client leaves it.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_disconnect(c);
     return 0;
 }

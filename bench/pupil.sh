@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the pupil sees while dragging, for several ways of running the program, each round
+# alternated with the floor (bench/latency/bare_fill.cpp) and with each other:
+# - the pointer's motion to the window's new pixels (median and 90th percentile of 40 motions),
+#   as a ratio to the floor's in the same round;
+# - the frames missed in a 2 s drag with a motion every 16.7 ms and every 8.3 ms (a miss: no
+#   damage on the window before the next motion).
+#   bench/pupil.sh BUILD_DIR RUNS WxH VARIANT...
+# A variant is a name, or name:VAR=value,VAR=value for the environment it runs in. Run the
+# whole script under taskset: the X server, the probe and the programs then share those cores.
+# Prints each variant's medians with their quartiles, then the first variant's gain over each
+# other, 1 - first/other, paired round by round.
+set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+usage="usage: pupil.sh BUILD_DIR RUNS WxH VARIANT..."
+build=$(cd "${1:?$usage}" && pwd)
+runs=${2:?$usage}
+screen=${3:?$usage}
+shift 3
+(($#)) || { echo "$usage" >&2; exit 2; }
+brivane=$build/app/brivane
+bare=$build/bench/latency/brivane-bare-fill
+probe=$build/bench/latency/brivane-pointer-latency
+for p in "$brivane" "$bare" "$probe"; do
+    [ -x "$p" ] || { echo "missing $p: build first (deps/bench-packages.txt)" >&2; exit 1; }
+done
+export QT_QPA_PLATFORMTHEME=''
+
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/app/xvfb_lib.sh"
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+start_xvfb "$screen"
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+p90() { sort -n | awk '{v[NR] = $1} END {print v[int(NR * 0.9 + 0.5)]}'; }
+
+# One run: "median p90 missed16 missed8", microseconds and counts.
+run_once() {
+    local program=$1 title=$2 env=$3 pid window lat m16 m8
+    # shellcheck disable=SC2086 # the variant's assignments, split at commas
+    env ${env//,/ } QT_ACCESSIBILITY=0 "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
+    sleep 1 # the first frames painted and shown
+    local drag=
+    [ "$program" = "$brivane" ] && drag=--drag
+    lat=$("$probe" "$window" 40 $drag | grep -v none || true)
+    m16=$("$probe" "$window" 120 $drag --every 16667 | awk '{print $2}')
+    m8=$("$probe" "$window" 240 $drag --every 8333 | awk '{print $2}')
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(echo "$lat" | median) $(echo "$lat" | p90) ${m16:-nan} ${m8:-nan}"
+}
+
+results=$(mktemp)
+variants=("$@")
+for round in $(seq "$runs"); do
+    # Each round starts with another, so that none always runs on a warmer machine.
+    all=(floor "${variants[@]}")
+    for k in "${!all[@]}"; do
+        v=${all[$(((k + round) % ${#all[@]}))]}
+        if [ "$v" = floor ]; then
+            echo "$round floor $(run_once "$bare" '^Bare fill$' '')" >>"$results"
+        else
+            name=${v%%:*} env=
+            [[ $v == *:* ]] && env=${v#*:}
+            echo "$round $name $(run_once "$brivane" '^Brivane' "$env")" >>"$results"
+        fi
+    done
+done
+python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${variants[@]%%:*}" <<'PY'
+import statistics, sys
+path, screen, cores, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+by = {}
+for line in open(path):
+    f = line.split()
+    if len(f) == 6:
+        by.setdefault(f[1], {})[int(f[0])] = [float(x) for x in f[2:]]
+floor = by.get('floor', {})
+def quart(v):
+    if not v:
+        return float('nan'), float('nan'), float('nan')
+    q = statistics.quantiles(v, n=4) if len(v) > 1 else [v[0]] * 3
+    return q[0], statistics.median(v), q[2]
+print(f"== {screen}, cores {cores}, {len(floor)} rounds; floor: pointer median "
+      f"{statistics.median(r[0] for r in floor.values()) / 1000:.2f} ms, missed "
+      f"{statistics.median(r[2] for r in floor.values()):.0f}/120 and "
+      f"{statistics.median(r[3] for r in floor.values()):.0f}/240")
+ratios = {}
+for name in names:
+    runs = by.get(name, {})
+    med = {r: v[0] / floor[r][0] for r, v in runs.items() if r in floor}
+    hi = {r: v[1] / floor[r][1] for r, v in runs.items() if r in floor}
+    ratios[name] = med
+    lo, mid, up = quart(list(med.values()))
+    lo9, mid9, up9 = quart(list(hi.values()))
+    ms = statistics.median(v[0] for v in runs.values()) / 1000 if runs else float('nan')
+    m16 = quart([v[2] for v in runs.values()])
+    m8 = quart([v[3] for v in runs.values()])
+    print(f"{name:12s} pointer {mid:5.2f} x ({lo:.2f} to {up:.2f}; {ms:.2f} ms)  "
+          f"90th {mid9:5.2f} x ({lo9:.2f} to {up9:.2f})  "
+          f"missed {m16[1]:.0f}/120 ({m16[0]:.0f} to {m16[2]:.0f}), "
+          f"{m8[1]:.0f}/240 ({m8[0]:.0f} to {m8[2]:.0f})")
+first = names[0]
+for name in names[1:]:
+    gains = [1 - ratios[first][r] / ratios[name][r] for r in ratios[name] if r in ratios[first]]
+    lo, mid, up = quart(gains)
+    print(f"gain of {first} over {name}: median {mid * 100:5.1f} % (quartiles {lo * 100:.1f} to "
+          f"{up * 100:.1f} %)")
+PY
+rm -f "$results"
