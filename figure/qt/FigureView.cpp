@@ -137,16 +137,16 @@ void FigureView::paintEvent(QPaintEvent*)
             const QRect pixels = static_cast<const QImage*>(band.device())->rect();
             figure.paintFills(band, index,
                               band.deviceTransform().inverted().mapRect(QRectF(pixels)));
-            figure.bandPainted(index);
         };
+        auto painted = [&](int index) { figure.bandPainted(index); };
         auto lines = [&](QPainter& whole, int) {
             const QTransform before = whole.transform(); // the view's own painter goes on after
             whole.translate(shown.topLeft());
             figure.paintSharedLines(whole);
             whole.setTransform(before);
         };
-        m_bands->run(painter, fills, std::min(FigurePainter::kMostLineThreads, m_bands->threads()),
-                     lines);
+        m_bands->run(painter, fills, painted,
+                     std::min(FigurePainter::kMostLineThreads, m_bands->threads()), lines);
         m_lastBands = m_bands->count();
         painter.translate(shown.topLeft());
     } else {

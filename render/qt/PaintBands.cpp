@@ -37,7 +37,8 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     if (!rasterinternals::paintedRect(painter, allowed, clipped) || !onWholeDevicePixels(painter))
         return nullptr;
     QImage* image = rasterinternals::imageOf(painter);
-    if (!rasterinternals::holdsOpaquePixelsAs(image->format(), format) || image->depth() != 32)
+    if (!rasterinternals::holdsOpaquePixelsAs(image->format(), format) ||
+        !rasterinternals::bandsTriedIn(image->format()))
         return nullptr;
     const qreal dpr = painter.deviceTransform().m11();
     const QPointF origin = painter.deviceTransform().map(QPointF());
@@ -68,7 +69,7 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, Split split, int ba
         !rasterinternals::paintedRect(painter, allowed, clipped) || !onWholeDevicePixels(painter))
         return false;
     QImage* image = rasterinternals::imageOf(painter);
-    if (image->depth() != 32)
+    if (!rasterinternals::bandsTriedIn(image->format()))
         return false;
     const QTransform& device = painter.deviceTransform();
     // What the painter may paint, whole: where nothing else clips, it is also what clips
@@ -109,7 +110,6 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, Split split, int ba
         m_bytesPerLine = image->bytesPerLine();
         m_format = image->format();
         m_allowed = allowed;
-        m_clipped = clipped;
         m_transform = device;
         m_split = split;
         m_edgesMade = m_edges;

@@ -59,14 +59,15 @@ public:
     std::span<const int> bandEdges() const { return m_edges; }
 
     // Paints what ready() readied, on `painter`, in one run of the pool: band(bandPainter,
-    // index, thread) for each band, on the thread `taking` gives it, then over(wholePainter,
-    // thread) on each thread below `overThreads`, wholePainter being `painter` itself on
-    // thread 0, this one, and on the others a painter over the whole image with `painter`'s
-    // coordinates and clip. What is painted over the bands must wait for those under it
-    // (bandEdges()); `thread` tells which of the pool's threads paints, for what each keeps of
-    // its own (its faces).
-    template <typename Band, typename Over>
-    void run(QPainter& painter, Band& band, int overThreads, Over& over,
+    // index, thread) for each band, on the thread `taking` gives it, and painted(index) once
+    // that band's painter has ended (Qt promises its pixels in the image only then); then
+    // over(wholePainter, thread) on each thread below `overThreads`, wholePainter being
+    // `painter` itself on thread 0, this one, and on the others a painter over the whole image
+    // with `painter`'s coordinates and clip. What is painted over the bands must wait for
+    // those under it to be painted (bandEdges()); `thread` tells which of the pool's threads
+    // paints, for what each keeps of its own (its faces).
+    template <typename Band, typename Painted, typename Over>
+    void run(QPainter& painter, Band& band, Painted& painted, int overThreads, Over& over,
              Taking taking = Taking::NextFree)
     {
         const QPainter::RenderHints hints = painter.renderHints();
@@ -82,6 +83,7 @@ public:
                 QPainter& bandPainter = begin(m_bands[size_t(i)], hints);
                 band(bandPainter, i, thread);
                 bandPainter.end();
+                painted(i);
             }
             if (thread >= overThreads)
                 return;
@@ -97,7 +99,8 @@ public:
     void run(QPainter& painter, Band& band, Taking taking = Taking::NextFree)
     {
         auto nothing = [](QPainter&, int) {};
-        run(painter, band, 0, nothing, taking);
+        auto unheeded = [](int) {};
+        run(painter, band, unheeded, 0, nothing, taking);
     }
 
     // Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole
@@ -135,7 +138,6 @@ private:
     qsizetype m_bytesPerLine = 0;
     QImage::Format m_format = QImage::Format_Invalid;
     QRect m_allowed;
-    bool m_clipped = false;
     QTransform m_transform;
     std::vector<int> m_edgesMade;
     int m_overMade = 0;

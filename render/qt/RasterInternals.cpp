@@ -192,12 +192,14 @@ bool paintedRect(QPainter& painter, QRect& allowed, bool& clipped)
     return true;
 }
 
+bool bandsTriedIn(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
 {
-    const auto opaque32 = [](QImage::Format f) {
-        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
-    };
-    return target == format || (opaque32(target) && opaque32(format));
+    return target == format || (bandsTriedIn(target) && bandsTriedIn(format));
 }
 
 bool glyphsDrawnAsOutlines(const QTransform& toDevice, int pixelSize)

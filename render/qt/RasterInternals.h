@@ -36,6 +36,10 @@ uchar* memoryOf(const QImage& image);
 // rectangle, or the painter clips itself.
 bool paintedRect(QPainter& painter, QRect& allowed, bool& clipped);
 
+// Whether bands of an image of `format` were tried by held(): the two formats a backing store
+// and the program's own images paint in, RGB32 and premultiplied ARGB32.
+bool bandsTriedIn(QImage::Format format);
+
 // Whether an opaque picture drawn as `format` over an image of `target`'s format holds the
 // pixels an image of its own would: the same format, or RGB32 and premultiplied ARGB32, which
 // Qt paints with the same functions and stores an opaque pixel the same in.
