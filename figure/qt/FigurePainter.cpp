@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/qt/FigurePainter.h"
-#include "render/qt/RasterInternals.h"
 
 #include "render/qt/FaceLibrary.h"
 
@@ -42,9 +41,8 @@ FigurePainter::Metrics FigurePainter::metricsFor(QSizeF viewSize)
 
 FigurePainter::FigurePainter(const Figure& figure)
     : m_figure(figure), m_placement(figure), m_atView(size_t(figure.objects.size())),
-      m_names(size_t(figure.objects.size())), m_nameOutlines(size_t(figure.objects.size())),
-      m_inkBoxes(size_t(figure.objects.size())), m_baselines(size_t(figure.objects.size())),
-      m_nameBoxes(size_t(figure.objects.size()))
+      m_names(size_t(figure.objects.size())), m_inkBoxes(size_t(figure.objects.size())),
+      m_baselines(size_t(figure.objects.size())), m_nameBoxes(size_t(figure.objects.size()))
 {
     // Names are in the labels' face ("Arial", drawn in the embedded Liberation Sans), so that the
     // figure looks the same on a machine without that font.
@@ -158,7 +156,6 @@ void FigurePainter::prepareNames(int pixelSize)
         m_names[i].setRawFont(m_face);
         m_names[i].setGlyphIndexes(glyphs);
         m_names[i].setPositions(positions);
-        m_nameOutlines[i].prepare(m_names[i], colourOf(object.style));
         m_inkBoxes[i] = ink;
     }
 }
@@ -234,10 +231,6 @@ void FigurePainter::drawStroke(QPainter& painter, int stroke) const
 {
     const StrokeStyle& style = m_strokeStyles[size_t(stroke)];
     const QLineF& line = m_schedule.stroke(stroke).line;
-    if (style.name >= 0) {
-        m_nameOutlines[size_t(style.name)].draw(painter, m_baselines[size_t(style.name)]);
-        return;
-    }
     if (style.pen >= 0) {
         painter.setPen(m_pens[size_t(style.pen)]);
         painter.drawLine(line);
@@ -251,14 +244,14 @@ void FigurePainter::drawStroke(QPainter& painter, int stroke) const
 void FigurePainter::paint(QPainter& painter, QSizeF viewSize, const FigureGeometry& geometry,
                           const ViewMapping& mapping)
 {
-    prepare(viewSize, geometry, mapping, painter.deviceTransform());
+    prepare(viewSize, geometry, mapping);
     paintFills(painter, 0);
     paintLines(painter);
     paintNames(painter);
 }
 
 void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
-                            const ViewMapping& mapping, const QTransform& toDevice)
+                            const ViewMapping& mapping)
 {
     m_viewSize = viewSize;
     m_metrics = metricsFor(viewSize);
@@ -267,20 +260,6 @@ void FigurePainter::prepare(QSizeF viewSize, const FigureGeometry& geometry,
         m_atView[i] = mapping.toView(geometry.position(int(i)));
     addStrokes();
     placeNames(geometry);
-    // Names filled from outlines need no font, which is a thread's own: they are the last
-    // strokes, drawn by whichever thread draws lines, once the lines under them are drawn.
-    m_namesInLines = rasterinternals::glyphsDrawnAsOutlines(toDevice, m_preparedPixels);
-    if (!m_namesInLines)
-        return;
-    constexpr double kEdge = 2; // as a side's; the glyphs' own box leaves out less than that
-    for (size_t i = 0; i < m_baselines.size(); ++i) {
-        const QRectF& box = m_nameBoxes[i];
-        if (box.isNull())
-            continue;
-        const double middle = box.center().y();
-        m_schedule.add(QLineF(box.left(), middle, box.right(), middle), box.height() / 2 + kEdge);
-        m_strokeStyles.push_back({-1, -1, 0, int(i)});
-    }
 }
 
 void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visible)
@@ -353,8 +332,6 @@ void FigurePainter::placeNames(const FigureGeometry& geometry)
 
 void FigurePainter::paintNames(QPainter& painter)
 {
-    if (m_namesInLines)
-        return;
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < m_figure.objects.size(); ++i) {
         if (m_nameBoxes[size_t(i)].isNull())

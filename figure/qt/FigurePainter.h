@@ -7,7 +7,6 @@
 #include "figure/LineSchedule.h"
 #include "figure/NamePlacement.h"
 #include "figure/ViewMapping.h"
-#include "figure/qt/NameOutlines.h"
 
 #include <QBrush>
 #include <QColor>
@@ -59,12 +58,8 @@ public:
     // threads whose painters each cover the whole view, since Qt's quick path for wide lines
     // cuts a line at the clip before rasterising it, and a band's edge would move its
     // antialiased pixels; then paintNames(), on this thread alone, since glyphs come from a font
-    // of one thread; names Qt would fill as outlines need no font, and are the lines' last
-    // strokes. Threads read the figure and write nothing shared but their pixels.
-    // `toDevice`: how the painter maps the view onto device pixels, which tells whether the
-    // names are filled as outlines, and so drawn with the lines.
-    void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping,
-                 const QTransform& toDevice);
+    // of one thread. Threads read the figure and write nothing shared but their pixels.
+    void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping);
     // `visible`: what the band shows, in the view's pixels; invalid for all of it.
     void paintFills(QPainter& painter, int band, const QRectF& visible = {});
     // All the lines, in order, on one thread, over the fills.
@@ -81,7 +76,7 @@ public:
     // least time at 4K on fifteen cores, and more were no quicker once threads took strokes
     // as they came.
     static constexpr int kMostLineThreads = 6;
-    // The names Qt draws from its glyph images; those it fills as outlines are the lines' last.
+    // The names, over the lines, on the thread that owns the face.
     void paintNames(QPainter& painter);
     void setBands(int bands);
     int bands() const { return int(m_scratch.size()); }
@@ -114,7 +109,6 @@ private:
         int pen = -1; // into m_pens, for a side; -1 for a disc
         int brush = -1;
         double radius = 0;
-        int name = -1; // the point whose name it is, filled from its outlines
     };
     void placeNames(const FigureGeometry& geometry);
     void addStrokes();
@@ -136,10 +130,8 @@ private:
     std::vector<StrokeStyle> m_strokeStyles;
     QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;
-    std::vector<QGlyphRun> m_names;           // each name's glyphs, from its baseline origin
-    std::vector<NameOutlines> m_nameOutlines; // the same as outlines, for a whiteboard's sizes
-    std::vector<QRectF> m_inkBoxes;           // each name's ink, relative to its baseline origin
-    std::vector<QPointF> m_baselines;         // of the frame prepared, in the view
-    std::vector<QRectF> m_nameBoxes;          // each name's ink there; null for none drawn
-    bool m_namesInLines = false;
+    std::vector<QGlyphRun> m_names;   // each name's glyphs, from its baseline origin
+    std::vector<QRectF> m_inkBoxes;   // each name's ink, relative to its baseline origin
+    std::vector<QPointF> m_baselines; // of the frame prepared, in the view
+    std::vector<QRectF> m_nameBoxes;  // each name's ink there; null for none drawn
 };

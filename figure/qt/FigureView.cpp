@@ -117,11 +117,10 @@ void FigureView::paintEvent(QPaintEvent*)
     const QRectF shown = shownPart(*this);
     const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
     FigurePainter& figure = m_model->painter;
-    figure.prepare(shown.size(), m_model->geometry, map, painter.deviceTransform());
+    figure.prepare(shown.size(), m_model->geometry, map);
     // The back colour and the fills, most of a frame, in bands of rows at once, and the lines
     // over them as soon as the bands under each are painted, by a few of the same threads in
-    // the same run, the names with them where they are filled from outlines; the names Qt
-    // draws from glyph images and the keyboard's marks over them all, on this thread.
+    // the same run; the names and the keyboard's marks over them all, on this thread.
     m_lastBands = 1;
     const int bands =
         m_bands ? bandsThatPay(size() * painter.device()->devicePixelRatioF(), m_bands->threads())

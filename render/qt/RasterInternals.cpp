@@ -4,16 +4,11 @@
 
 #include "render/qt/FaceLibrary.h"
 
-#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QRegion>
-#include <QTransform>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace rasterinternals
@@ -34,23 +29,6 @@ QImage* rasterImageOf(QPainter& painter)
         return nullptr;
     auto* image = static_cast<QImage*>(engine->paintDevice());
     return image->isNull() ? nullptr : image;
-}
-
-int largestCachedGlyph()
-{
-    return qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")
-               ? qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE")
-               : 64;
-}
-
-// As Qt's raster engine decides: a glyph larger in device pixels than the largest it keeps
-// images of is filled as a path.
-bool outlinesAbove(const QTransform& m, int pixelSize)
-{
-    if (m.type() > QTransform::TxScale)
-        return false;
-    const qreal largest = largestCachedGlyph();
-    return qreal(pixelSize) * pixelSize * std::abs(m.determinant()) > largest * largest;
 }
 
 // What the figure paints in bands of rows, in small: its back colour and antialiased fills
@@ -101,42 +79,6 @@ bool bandsPaintOnePass(const QImage& whole, bool clipped)
     return banded.constBits() == before && banded == whole;
 }
 
-// Where glyphsDrawnAsOutlines() says so, Qt fills a glyph as its path from a place rounded as
-// glyphPosition() rounds it.
-bool outlinesAsQtFillsThem()
-{
-    const int pixels = std::max(largestCachedGlyph(), 1) + 16;
-    const QRawFont face = FaceLibrary::embeddedFace(QStringLiteral("Arial"), pixels);
-    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("G"));
-    if (!face.isValid() || glyphs.size() != 1 || !outlinesAbove(QTransform(), pixels))
-        return false;
-    const QPointF at(10.3, pixels * 0.9 + 0.71);
-    const QSize size(pixels + 32, pixels + 32);
-    QImage byQt(size, QImage::Format_RGB32);
-    byQt.fill(Qt::white);
-    {
-        QGlyphRun run;
-        run.setRawFont(face);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions({QPointF()});
-        QPainter painter(&byQt);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::black);
-        painter.drawGlyphRun(at, run);
-    }
-    QImage byPath(size, QImage::Format_RGB32);
-    byPath.fill(Qt::white);
-    {
-        QPainterPath outline = face.pathForGlyph(glyphs[0]);
-        outline.setFillRule(Qt::WindingFill);
-        QPainter painter(&byPath);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(glyphPosition(at.x()), glyphPosition(at.y()));
-        painter.fillPath(outline, QColor(Qt::black));
-    }
-    return byQt == byPath;
-}
-
 bool tried()
 {
     const QImage rgb = onePass(QImage::Format_RGB32);
@@ -148,9 +90,7 @@ bool tried()
             return false;
     }
     // An opaque picture holds the same pixels in either format.
-    return std::memcmp(rgb.constBits(), premultiplied.constBits(), size_t(rgb.sizeInBytes())) ==
-               0 &&
-           outlinesAsQtFillsThem();
+    return std::memcmp(rgb.constBits(), premultiplied.constBits(), size_t(rgb.sizeInBytes())) == 0;
 }
 
 } // namespace
@@ -202,21 +142,11 @@ bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
     return target == format || (bandsTriedIn(target) && bandsTriedIn(format));
 }
 
-bool glyphsDrawnAsOutlines(const QTransform& toDevice, int pixelSize)
-{
-    return held() && outlinesAbove(toDevice, pixelSize);
-}
-
 void makeTextBlendingTable(FaceLibrary& faces)
 {
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     faces.drawLine(painter, FontSpec{}, QPointF(), u"x", Qt::black);
-}
-
-qreal glyphPosition(qreal v)
-{
-    return int(v * 64) / 64.0;
 }
 
 } // namespace rasterinternals

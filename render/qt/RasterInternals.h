@@ -7,7 +7,6 @@
 
 class FaceLibrary;
 class QPainter;
-class QTransform;
 
 // What the painting on several threads takes from Qt's raster engine beyond what Qt promises,
 // all of it here: Qt 6.4 (Debian 12's, the static one for Windows) does all of it, but another
@@ -44,14 +43,6 @@ bool bandsTriedIn(QImage::Format format);
 // pixels an image of its own would: the same format, or RGB32 and premultiplied ARGB32, which
 // Qt paints with the same functions and stores an opaque pixel the same in.
 bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format);
-
-// Whether Qt draws glyphs of `pixelSize` through `toDevice` as outlines, filled as paths,
-// rather than from its images of them: above 64 device pixels, unless QT_MAX_CACHED_GLYPH_SIZE
-// says otherwise. False where held() failed: the names are then Qt's to draw.
-bool glyphsDrawnAsOutlines(const QTransform& toDevice, int pixelSize);
-
-// Where Qt puts a glyph given at `v`: in 26.6 fixed point, cut towards zero.
-qreal glyphPosition(qreal v);
 
 // Qt makes the table that blends antialiased text the first time it draws some, with no lock:
 // drawn here first, on the calling thread, before any other thread draws text.

@@ -42,7 +42,6 @@ private slots:
         QImage image(8, 8, QImage::Format_RGB32);
         QPainter painter(&image);
         QCOMPARE(rasterinternals::imageOf(painter), &image);
-        QVERIFY(rasterinternals::glyphsDrawnAsOutlines(QTransform(), 65));
     }
 
     // Run last: the failure stays for the rest of the process.
@@ -70,7 +69,6 @@ private slots:
         QImage image(8, 8, QImage::Format_RGB32);
         QPainter painter(&image);
         QVERIFY(!rasterinternals::imageOf(painter));
-        QVERIFY(!rasterinternals::glyphsDrawnAsOutlines(QTransform(), 65));
         PaintBands bands(pool);
         QVERIFY(!bands.ready(painter, image.rect(), PaintBands::Split::Rows, 2));
         painter.end();
