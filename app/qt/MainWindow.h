@@ -8,7 +8,6 @@
 #include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FirstTouch.h"
-#include "render/qt/ThreadFaces.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -99,15 +98,14 @@ private:
     bool unmanaged() const;
     static bool managedByWindowManager();
 
-    // The threads that paint the figure and the panes in bands; the widgets go before it.
+    // The threads that paint the figure in bands; the widgets go before it.
 #ifdef Q_OS_WASM
     BandPool m_bands{1}; // the page's Qt is single-threaded: no thread, one pass
 #else
     BandPool m_bands;
 #endif
     FaceLibrary m_faces;
-    ThreadFaces m_threadFaces{m_bands, m_faces}; // the panes' text on those threads
-    FirstTouch m_firstTouch;                     // a new backing store's pages, on those threads
+    FirstTouch m_firstTouch; // a new backing store's pages, on those threads
     std::unique_ptr<Form1> m_form;
     QWidget* m_figureView = nullptr;
     std::unique_ptr<ControlFollower> m_figureFollower;

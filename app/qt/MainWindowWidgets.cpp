@@ -39,12 +39,12 @@ void MainWindow::buildWidgets()
                 [this, i] { m_form->Picture1_Click(static_cast<std::int16_t>(i)); });
         tabStop(step, f.Picture1(i));
     }
-    auto* donc = new PaneWidget(f.PictDonc, m_faces, this, &m_threadFaces);
+    auto* donc = new PaneWidget(f.PictDonc, m_faces, this);
     //: What a screen reader calls the observation pane; the label's caption beside it takes over.
     donc->setAccessibleName(tr("Observations"));
     donc->setFocusPolicy(Qt::TabFocus);
     tabStop(donc, f.PictDonc);
-    auto* logo = new PaneWidget(f.PictLogo, m_faces, this, &m_threadFaces);
+    auto* logo = new PaneWidget(f.PictLogo, m_faces, this);
     //: What a screen reader calls the pane with the logo in the lower right corner.
     logo->setAccessibleName(tr("Logo"));
     logo->setFocusPolicy(Qt::ClickFocus);
@@ -62,7 +62,7 @@ void MainWindow::buildWidgets()
                 [this, handler = b.handler] { (m_form.get()->*handler)(); });
     }
 
-    auto* hypo = new PaneWidget(f.PictHypo, m_faces, this, &m_threadFaces);
+    auto* hypo = new PaneWidget(f.PictHypo, m_faces, this);
     //: What a screen reader calls the construction pane; the label's caption beside it takes
     //: over.
     hypo->setAccessibleName(tr("Construction"));

@@ -76,10 +76,8 @@ int main(int argc, char* argv[])
     std::printf("window %d x %d pixels (%.0f x %.0f twips)\n", window.width(), window.height(),
                 window.form().window().Width(), window.form().window().Height());
     printComparison(QStringLiteral("layout pass, texts drawn into both panes"), pass);
-    printComparison(QStringLiteral("layout pass and both panes painted"), painted, 1.2);
+    printComparison(QStringLiteral("layout pass and both panes painted"), painted);
     std::printf("    paints per pass: of the two panes %.2f, of the window's other widgets %.2f\n",
                 counter.paints / double(kRuns), others.paints / double(kRuns));
-    std::printf("    bands: %d of the larger pane, %d of the smaller\n", donc->lastBands(),
-                hypo->lastBands());
     return 0;
 }

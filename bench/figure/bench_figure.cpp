@@ -51,7 +51,7 @@ void benchRecompute(const Figure& figure)
 
 // A drag step as the pupil makes it: move a free point, recompute, repaint the whole view into
 // an opaque image like the window's backing store, against filling that image once.
-void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* pool)
+void benchDragStep(QSize size, qreal devicePixelRatio, BandPool* pool)
 {
     FigureView view(FigureViewSettings{});
     view.setBandPool(pool);
@@ -78,7 +78,7 @@ void benchDragStep(QSize size, qreal devicePixelRatio, double target, BandPool* 
                         .arg(size.height())
                         .arg(devicePixelRatio)
                         .arg(threads),
-                    c, pool ? target : 0);
+                    c);
     std::printf("    heap calls per step: %ld\n", heap / c.runs);
     if (pool)
         std::printf("    bands: %d\n", view.lastBands());
@@ -103,16 +103,16 @@ int main(int argc, char** argv)
     const bool only4K = argc > 1 && qstrcmp(argv[1], "--4k") == 0;
     if (!only4K)
         benchRecompute(std::get<Figure>(read));
-    // As many threads as the process may run on (its affinity included), the window's own.
+    // As many threads as the process may run on (its affinity included), the window's own. No
+    // goal here: what decides is what the pupil sees (bench/pupil.sh); this tells where the
+    // time of a frame goes.
     BandPool pool;
-    // The goal at 4K: one fill of the view with four cores or more, two fills with two.
-    const double fourK = pool.threads() >= 4 ? 1 : 2;
     for (BandPool* p : {static_cast<BandPool*>(nullptr), &pool}) {
-        benchDragStep(QSize(3840, 2160), 1, fourK, p); // the view filling a 4K screen
+        benchDragStep(QSize(3840, 2160), 1, p); // the view filling a 4K screen
         if (only4K)
             continue;
-        benchDragStep(QSize(2286, 1524), 1, 2, p); // the view in a 3840 x 2160 window
-        benchDragStep(QSize(1920, 1080), 2, 2, p); // the same device pixels, high density
+        benchDragStep(QSize(2286, 1524), 1, p); // the view in a 3840 x 2160 window
+        benchDragStep(QSize(1920, 1080), 2, p); // the same device pixels, high density
     }
     return 0;
 }

@@ -125,8 +125,7 @@ void FigureView::paintEvent(QPaintEvent*)
     const int bands =
         m_bands ? bandsThatPay(size() * painter.device()->devicePixelRatioF(), m_bands->threads())
                 : 0;
-    if (painter.deviceTransform().m11() >= 1 && m_bands &&
-        m_bands->ready(painter, rect(), PaintBands::Split::Rows, bands)) {
+    if (painter.deviceTransform().m11() >= 1 && m_bands && m_bands->ready(painter, rect(), bands)) {
         figure.planLines(
             m_bands->bandEdges(),
             QTransform(painter.deviceTransform()).translate(shown.left(), shown.top()));

@@ -15,13 +15,9 @@ bool whole(qreal v)
     return std::isfinite(v) && v == std::floor(v);
 }
 
-} // namespace
-
-PaintBands::PaintBands(BandPool& pool) : m_pool(pool) {}
-
-PaintBands::~PaintBands() = default;
-
-bool PaintBands::onWholeDevicePixels(const QPainter& painter)
+// Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole
+// device pixels only.
+bool onWholeDevicePixels(const QPainter& painter)
 {
     if (!painter.isActive())
         return false;
@@ -29,6 +25,12 @@ bool PaintBands::onWholeDevicePixels(const QPainter& painter)
     return device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
            whole(device.dx()) && whole(device.dy());
 }
+
+} // namespace
+
+PaintBands::PaintBands(BandPool& pool) : m_pool(pool) {}
+
+PaintBands::~PaintBands() = default;
 
 QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept)
 {
@@ -56,8 +58,7 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     return &kept;
 }
 
-bool PaintBands::ready(QPainter& painter, const QRect& area, Split split, int bands,
-                       std::span<const qreal> cuts)
+bool PaintBands::ready(QPainter& painter, const QRect& area, int bands)
 {
     m_count = 0;
     m_edges.clear();
@@ -80,19 +81,11 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, Split split, int ba
     if (rows.isEmpty())
         return false;
     m_edges.push_back(allowed.top());
-    if (!cuts.empty()) {
-        for (qreal cut : cuts) {
-            const int row = int(std::floor(device.m22() * cut + device.dy()));
-            if (row > m_edges.back() && row <= rows.bottom())
-                m_edges.push_back(row);
-        }
-    } else {
-        // A band of no rows is none.
-        for (int i = 1; i < bands; ++i) {
-            const int row = rows.top() + int(qsizetype(rows.height()) * i / bands);
-            if (row > m_edges.back())
-                m_edges.push_back(row);
-        }
+    // A band of no rows is none.
+    for (int i = 1; i < bands; ++i) {
+        const int row = rows.top() + int(qsizetype(rows.height()) * i / bands);
+        if (row > m_edges.back())
+            m_edges.push_back(row);
     }
     m_edges.push_back(allowed.bottom() + 1);
     const int count = int(m_edges.size()) - 1;
@@ -103,15 +96,14 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, Split split, int ba
     const int overThreads = m_pool.threads() - 1;
     if (memory != m_memory || image->size() != m_imageSize ||
         image->bytesPerLine() != m_bytesPerLine || image->format() != m_format ||
-        allowed != m_allowed || device != m_transform || split != m_split ||
-        m_edges != m_edgesMade || m_overMade != overThreads) {
+        allowed != m_allowed || device != m_transform || m_edges != m_edgesMade ||
+        m_overMade != overThreads) {
         m_memory = memory;
         m_imageSize = image->size();
         m_bytesPerLine = image->bytesPerLine();
         m_format = image->format();
         m_allowed = allowed;
         m_transform = device;
-        m_split = split;
         m_edgesMade = m_edges;
         if (m_bands.size() < size_t(count))
             m_bands.resize(size_t(count));
@@ -139,13 +131,6 @@ void PaintBands::make(Painter& p, const QRect& rows) const
 {
     if (!p.painter)
         p.painter = std::make_unique<QPainter>();
-    if (m_split == Split::Clipped) {
-        p.image =
-            QImage(m_memory, m_imageSize.width(), m_imageSize.height(), m_bytesPerLine, m_format);
-        p.transform = m_transform;
-        p.clip = rows;
-        return;
-    }
     p.image = QImage(m_memory + qsizetype(rows.top()) * m_bytesPerLine + qsizetype(rows.left()) * 4,
                      rows.width(), rows.height(), m_bytesPerLine, m_format);
     const QTransform& device = m_transform;

@@ -15,30 +15,17 @@
 #include <span>
 #include <vector>
 
-// Hands one paint to a BandPool's threads, the figure's and the panes' alike, straight into the
-// memory of the image a painter paints (a window's backing store, or the image a widget is
-// rendered into): no copy of the frame. The caller says how many bands pay for its size and
-// readies them (ready()); run() then paints them in one run of the pool: each thread takes
-// the next band nobody has taken, so that a thread woken late finds less to do rather than
-// holding the frame back (or, where the caller asks, band i is always thread i's), and once
-// none is left the first few threads paint what lies over
-// them all. ready() refuses where bands could change a pixel, and with a pool of one thread,
-// which starts none: the caller then paints in one pass, the mode with no thread at all.
+// Hands the figure's paint to a BandPool's threads, straight into the memory of the image its
+// painter paints (a window's backing store, or the image a widget is rendered into): no copy of
+// the frame. The caller says how many bands pay for its size and readies them (ready()); run()
+// then paints them in one run of the pool: each thread takes the next band nobody has taken,
+// so that a thread woken late finds less to do rather than holding the frame back, and once
+// none is left the first few threads paint what lies over them all. ready() refuses where
+// bands could change a pixel, and with a pool of one thread, which starts none: the caller
+// then paints in one pass.
 class PaintBands
 {
 public:
-    // Rows: each band a QImage over its own rows of the target, its painter moved by whole
-    // device pixels, its bounds clipping it. Clipped: each band's painter is the target's
-    // painter again, over the whole image, with its coordinates, clipped to the band's rows,
-    // so that it computes everything (a glyph's place) exactly as one pass does.
-    enum class Split { Rows, Clipped };
-    // Which thread paints which band. NextFree: each takes the next band nobody has taken.
-    // ByThread: band i on thread i modulo the threads, in every run, for a paint whose pixels
-    // depend on what each thread drew before: a face that drew a line at one scale, then at
-    // another, draws it at the first a shade apart (Qt's FreeType engine keeps its glyphs), so
-    // a band's text must meet the same thread's faces, with the same history, in every frame.
-    enum class Taking { NextFree, ByThread };
-
     explicit PaintBands(BandPool& pool);
     ~PaintBands();
     PaintBands(const PaintBands&) = delete;
@@ -47,39 +34,33 @@ public:
     int threads() const { return m_pool.threads(); }
 
     // Readies `bands` bands, equal shares of the rows of what `painter` may paint where `area`
-    // (in its logical coordinates) lies, or, with `cuts` (rows in those coordinates, ascending;
-    // one at a fraction of a device pixel falls to the row it lies in), one band more than
-    // cuts. False where there are no threads or bands could change a pixel: a device that is
-    // not a 32-bit image of Qt's raster engine, a transform other than the pixel ratio and a
-    // move by whole device pixels, a clip of more than one rectangle, fewer than two bands.
-    bool ready(QPainter& painter, const QRect& area, Split split, int bands,
-               std::span<const qreal> cuts = {});
+    // (in its logical coordinates) lies, each a QImage over its own rows, its painter moved by
+    // whole device pixels. False where there are no threads or bands could change a pixel: a
+    // device that is not an image of Qt's raster engine in a format held() tried, a transform
+    // other than the pixel ratio and a move by whole device pixels, a clip of more than one
+    // rectangle, fewer than two bands.
+    bool ready(QPainter& painter, const QRect& area, int bands);
     // From ready() on: how many bands, each one's first device row, then the last one's end.
     int count() const { return m_count; }
     std::span<const int> bandEdges() const { return m_edges; }
 
     // Paints what ready() readied, on `painter`, in one run of the pool: band(bandPainter,
-    // index, thread) for each band, on the thread `taking` gives it, and painted(index) once
+    // index, thread) for each band, on whichever thread takes it next, and painted(index) once
     // that band's painter has ended (Qt promises its pixels in the image only then); then
     // over(wholePainter, thread) on each thread below `overThreads`, wholePainter being
     // `painter` itself on thread 0, this one, and on the others a painter over the whole image
     // with `painter`'s coordinates and clip. What is painted over the bands must wait for
-    // those under it to be painted (bandEdges()); `thread` tells which of the pool's threads
-    // paints, for what each keeps of its own (its faces).
+    // those under it to be painted (bandEdges()).
     template <typename Band, typename Painted, typename Over>
-    void run(QPainter& painter, Band& band, Painted& painted, int overThreads, Over& over,
-             Taking taking = Taking::NextFree)
+    void run(QPainter& painter, Band& band, Painted& painted, int overThreads, Over& over)
     {
         const QPainter::RenderHints hints = painter.renderHints();
         const int threads = std::min(std::max(m_count, overThreads), m_pool.threads());
         overThreads = std::min(overThreads, threads);
         m_nextBand.store(0, std::memory_order_relaxed);
         auto job = [&](int thread) {
-            const bool byThread = taking == Taking::ByThread;
-            const auto next = [&](int i) {
-                return byThread ? i + threads : m_nextBand.fetch_add(1, std::memory_order_relaxed);
-            };
-            for (int i = byThread ? thread : next(0); i < m_count; i = next(i)) {
+            for (int i = m_nextBand.fetch_add(1, std::memory_order_relaxed); i < m_count;
+                 i = m_nextBand.fetch_add(1, std::memory_order_relaxed)) {
                 QPainter& bandPainter = begin(m_bands[size_t(i)], hints);
                 band(bandPainter, i, thread);
                 bandPainter.end();
@@ -95,24 +76,13 @@ public:
         };
         m_pool.run(threads, job);
     }
-    template <typename Band>
-    void run(QPainter& painter, Band& band, Taking taking = Taking::NextFree)
-    {
-        auto nothing = [](QPainter&, int) {};
-        auto unheeded = [](int) {};
-        run(painter, band, unheeded, 0, nothing, taking);
-    }
-
-    // Whether `painter` paints onto its device's pixels by its pixel ratio and a move by whole
-    // device pixels only.
-    static bool onWholeDevicePixels(const QPainter& painter);
 
     // An image over `painter`'s own image where it paints its `size` (in its pixels) from its
     // origin, at its pixel ratio: what is drawn into it lands on the pixels an image of its own
     // of that size would hold, with no copy. Null, unless all of it is the painter's to paint
     // on whole device pixels in an image of that `format`, or, for an opaque picture, of one
     // that holds its pixels alike (the returned image is of `format`). `kept` holds it from
-    // one paint to the next, made again only when it changes.
+    // one paint to the next, made again only when it changes. A pane is drawn in place so.
     static QImage* inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept);
 
 private:
@@ -132,7 +102,6 @@ private:
     int m_count = 0;
     std::vector<int> m_edges; // each band's first device row, and the last band's end
     // What the painters were last made for: they are made again only when it changes.
-    Split m_split = Split::Rows;
     uchar* m_memory = nullptr;
     QSize m_imageSize;
     qsizetype m_bytesPerLine = 0;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/PaneWidget.h"
 
-#include "render/BandCuts.h"
 #include "render/PictureBox.h"
 #include "render/Twips.h"
 #include "render/qt/ControlGeometry.h"
@@ -11,34 +10,15 @@
 #include "render/qt/PaintBands.h"
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
-#include "render/qt/ThreadFaces.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <span>
-
-namespace
+PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent)
+    : QWidget(parent), m_pane(pane), m_faces(faces)
 {
-
-// A pane's time is its text, glyph by glyph: a band pays for waking a thread from this many
-// device pixels (a quarter of a 4K screen's construction pane) on, and is a line high at least.
-constexpr qsizetype kPixelsPerBand = 1 << 16;
-constexpr double kLeastBandPixels = 24;
-// Each thread that draws text keeps faces and images of glyphs of its own: a few are enough.
-constexpr int kMostTextThreads = 8;
-
-} // namespace
-
-PaneWidget::PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent, ThreadFaces* threads)
-    : QWidget(parent), m_pane(pane), m_faces(faces), m_threads(threads)
-{
-    m_cuts.reserve(kMostTextThreads);
-    m_cutRows.reserve(kMostTextThreads);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(pane.name());
     m_pane.setObserver(this);
@@ -107,10 +87,10 @@ const PaneText& PaneWidget::paneText() const
 
 // The pane is drawn from its list at the screen's own density, as if the pane were a window of
 // its own: straight into what the window shows where the pane lies whole on whole device
-// pixels, its back colour, most of its pixels, in bands at once; elsewhere (a ratio of 1.25)
-// into a pixmap, let go once shown: kept, the panes' pixmaps would hold as much memory as they
-// have pixels (5 MB on a 4K screen), and every layout pass draws them again anyway. Both give
-// the same pixels: the image drawn into in place is the pixmap's size, origin and format.
+// pixels; elsewhere (a ratio of 1.25) into a pixmap, let go once shown: kept, the panes'
+// pixmaps would hold as much memory as they have pixels (5 MB on a 4K screen), and every layout
+// pass draws them again anyway. Both give the same pixels: the image drawn into in place is the
+// pixmap's size, origin and format.
 bool PaneWidget::clearsItself(qreal dpr) const
 {
     // A list that starts by clearing the whole pane paints every pixel itself.
@@ -145,11 +125,6 @@ QPixmap PaneWidget::drawPicture()
     return picture;
 }
 
-int PaneWidget::lastBands() const
-{
-    return m_lastBands;
-}
-
 void PaneWidget::fillBack(QPainter& painter, const DrawOp* clear)
 {
     if (!clear) {
@@ -166,75 +141,19 @@ const DrawOp* PaneWidget::firstClear(qreal dpr) const
     return clearsItself(dpr) ? &m_pane.image().ops().front() : nullptr;
 }
 
-// A large pane in bands of rows, each band's back colour and text on a thread of its own, cut
-// where no stroke passes (render/BandCuts). Each thread paints the whole pane's image, clipped
-// to its band's rows, so that every glyph lies where one pass puts it: a band of its own
-// image would place a glyph whose line starts above the band at a position below zero, which
-// Qt rounds to another pixel now and then. False where the pane is painted in one pass.
-bool PaneWidget::paintInBands(QPainter& inPlace, const DrawOp* clear)
-{
-    m_lastBands = 1;
-    if (!m_threads || m_pane.BorderStyle() != 0)
-        return false;
-    const int threads = m_threads->pool().threads();
-    const qsizetype pixels = qsizetype(inPlace.device()->width()) * inPlace.device()->height();
-    const int bands =
-        int(std::min({qsizetype(kMostTextThreads), qsizetype(threads), pixels / kPixelsPerBand}));
-    if (bands < 2)
-        return false;
-    bandcuts::cut(m_pane.image().ops(), pixelsToTwips(width()), pixelsToTwips(height()), bands,
-                  pixelsToTwips(kLeastBandPixels), m_cuts);
-    if (m_cuts.empty()) // its strokes leave no row to cut at
-        return false;
-    m_cutRows.clear();
-    for (float cut : m_cuts)
-        m_cutRows.push_back(twipsToPixels(cut));
-    if (!m_bands)
-        m_bands = std::make_unique<PaintBands>(m_threads->pool());
-    if (!m_bands->ready(inPlace, rect(), PaintBands::Split::Clipped, bands, m_cutRows))
-        return false;
-    auto band = [&](QPainter& bandPainter, int index, int thread) {
-        paintBand(bandPainter, clear, index, thread);
-    };
-    // Each band's text on the same thread, with the same faces, in every frame.
-    m_bands->run(inPlace, band, PaintBands::Taking::ByThread);
-    m_lastBands = m_bands->count();
-    return true;
-}
-
-// On `thread` of the pool, through the painter clipped to `band`'s rows.
-void PaneWidget::paintBand(QPainter& bandPainter, const DrawOp* clear, int band, int thread)
-{
-    fillBack(bandPainter, clear);
-    bandPainter.setRenderHint(QPainter::Antialiasing);
-    bandPainter.setRenderHint(QPainter::TextAntialiasing);
-    // The band's own rows, a pixel wider, in the pane's twips: what it must draw.
-    const std::span<const int> edges = m_bands->bandEdges();
-    const QRectF own(0, edges[size_t(band)], bandPainter.device()->width(),
-                     edges[size_t(band) + 1] - edges[size_t(band)]);
-    const QRectF rows = bandPainter.deviceTransform().inverted().mapRect(own);
-    PainterCanvas canvas(bandPainter, m_threads->forPart(thread));
-    bandcuts::replayRows(m_pane.image().ops(), clear ? 1 : 0, pixelsToTwips(rows.top() - 1),
-                         pixelsToTwips(rows.bottom() + 1), canvas);
-}
-
 void PaneWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_pixmapFormat == QImage::Format_Invalid)
         m_pixmapFormat = QPixmap(1, 1).toImage().format();
-    QImage* own = PaintBands::inPlace(painter, size(), m_pixmapFormat, m_inPlace);
-    if (!own) {
-        m_lastBands = 1;
-        painter.drawPixmap(0, 0, drawPicture());
-    } else {
+    if (QImage* own = PaintBands::inPlace(painter, size(), m_pixmapFormat, m_inPlace)) {
         QPainter inPlace(own);
         // The first clear of the whole pane, or the back colour under a list that has none.
         const DrawOp* clear = firstClear(own->devicePixelRatio());
-        if (!paintInBands(inPlace, clear)) {
-            fillBack(inPlace, clear);
-            drawList(inPlace, clear ? 1 : 0);
-        }
+        fillBack(inPlace, clear);
+        drawList(inPlace, clear ? 1 : 0);
+    } else {
+        painter.drawPixmap(0, 0, drawPicture());
     }
     if (m_keyboardFocus && hasFocus())
         paintFocusMark(painter, size(), toQColor(m_pane.ForeColor()));

@@ -9,13 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <memory>
-#include <vector>
-
 class FaceLibrary;
-class PaintBands;
 class PictureBox;
-class ThreadFaces;
 struct DrawOp;
 
 // Shows a picture box: its persistent image, drawn at the screen's own pixel density on every
@@ -24,9 +19,7 @@ class PaneWidget final : public QWidget, private ControlObserver
 {
     Q_OBJECT
 public:
-    // With threads, a large pane is painted in bands of rows on them, its text included.
-    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent,
-               ThreadFaces* threads = nullptr);
+    PaneWidget(PictureBox& pane, FaceLibrary& faces, QWidget* parent);
     ~PaneWidget() override;
 
     const PictureBox& pane() const { return m_pane; }
@@ -44,8 +37,6 @@ public:
     // A click from elsewhere than the mouse or the keys (a finger lifted on the button's
     // target): clicked(), where the pane is clickable.
     void click();
-    // How many bands the last paint used (1 for one pass).
-    int lastBands() const;
 
 signals:
     void clicked();
@@ -64,8 +55,6 @@ private:
     void focusRequested() override;
     bool clearsItself(qreal dpr) const;
     void drawList(QPainter& painter, std::size_t first);
-    bool paintInBands(QPainter& inPlace, const DrawOp* clear);
-    void paintBand(QPainter& bandPainter, const DrawOp* clear, int band, int thread);
     const DrawOp* firstClear(qreal dpr) const;
     void fillBack(QPainter& painter, const DrawOp* clear);
     QPixmap drawPicture();
@@ -75,11 +64,6 @@ private:
 
     PictureBox& m_pane;
     FaceLibrary& m_faces;
-    ThreadFaces* m_threads;
-    std::unique_ptr<PaintBands> m_bands; // the threads' painters, made when first used
-    std::vector<float> m_cuts;           // where the last paint cut the pane, in twips
-    std::vector<qreal> m_cutRows;        // the same in the pane's pixels
-    int m_lastBands = 1;
     QImage m_inPlace; // over the window's backing store, where the pane is drawn
     QImage::Format m_pixmapFormat = QImage::Format_Invalid;
     bool m_describePending = false;

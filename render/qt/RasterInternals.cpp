@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/qt/RasterInternals.h"
 
-#include "render/qt/FaceLibrary.h"
-
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace rasterinternals
 {
@@ -31,9 +29,8 @@ QImage* rasterImageOf(QPainter& painter)
     return image->isNull() ? nullptr : image;
 }
 
-// What the figure paints in bands of rows, in small: its back colour and antialiased fills
-// (its lines are never cut by a band's edge, which would move their antialiased pixels).
-void paintSample(QPainter& painter)
+// What the figure paints in bands of rows, in small: its back colour and antialiased fills.
+void paintFills(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, 96, 96), QColor(255, 251, 240));
@@ -44,53 +41,87 @@ void paintSample(QPainter& painter)
     painter.drawEllipse(QPointF(60.25, 40.5), 20.3, 25.1);
 }
 
-// The picture one pass paints.
-QImage onePass(QImage::Format format)
+// What the line threads paint over the bands, each over the whole image: a wide antialiased
+// side, which Qt's quick path would cut at a band's edge.
+void paintOver(QPainter& painter)
 {
-    QImage whole(96, 96, format);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 0, 0), 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLine(QPointF(2.2, 80.6), QPointF(93.1, 11.4));
+}
+
+// An image as the backing store is to a widget: the engine's system clip keeps the painter to
+// the widget's rectangle (none if null).
+QImage target(QImage::Format format, const QRect& widget)
+{
+    QImage image(96, 96, format);
+    image.fill(Qt::black);
+    if (!widget.isNull())
+        image.paintEngine()->setSystemClip(QRegion(widget));
+    return image;
+}
+
+// The picture one pass paints, through the system clip; null where the engine does not paint
+// the image itself or does not tell that clip.
+QImage onePass(QImage::Format format, const QRect& widget)
+{
+    QImage whole = target(format, widget);
     QPainter painter(&whole);
-    if (rasterImageOf(painter) != &whole)
+    if (rasterImageOf(painter) != &whole ||
+        painter.paintEngine()->systemClip() != (widget.isNull() ? QRegion() : QRegion(widget)))
         return {};
-    paintSample(painter);
+    paintFills(painter);
+    paintOver(painter);
+    painter.end();
     return whole;
 }
 
-// A band of rows is an image over the whole one's memory, moved by whole device pixels, or a
-// painter over all of that memory clipped to the band's rows: either paints what one pass
-// paints there, through the memory constBits() gives, and leaves the image undetached.
-bool bandsPaintOnePass(const QImage& whole, bool clipped)
+// What PaintBands does: each band an image over its own rows of the target's memory, from the
+// system clip's left edge, moved by whole device pixels; then a painter over the whole memory,
+// clipped as the widget is, for what goes over them. Together they paint what one pass paints,
+// and nothing beyond the widget, through the memory constBits() gives, which they leave
+// undetached; a painter beginning over the image while others paint it writes no pixel.
+bool bandsPaintOnePass(const QImage& reference, const QRect& widget)
 {
-    QImage banded(whole.size(), whole.format());
-    banded.fill(Qt::black);
+    QImage banded = target(reference.format(), widget);
     const uchar* before = banded.constBits();
-    for (int top : {0, 37}) {
-        const int rows = top == 0 ? 37 : whole.height() - 37;
-        QImage band = clipped ? QImage(memoryOf(banded), whole.width(), whole.height(),
-                                       banded.bytesPerLine(), whole.format())
-                              : QImage(memoryOf(banded) + qsizetype(top) * banded.bytesPerLine(),
-                                       whole.width(), rows, banded.bytesPerLine(), whole.format());
+    const QRect allowed = widget.isNull() ? banded.rect() : widget & banded.rect();
+    const qsizetype line = banded.bytesPerLine();
+    QImage over(memoryOf(banded), banded.width(), banded.height(), line, banded.format());
+    QPainter overPainter(&over);
+    if (!widget.isNull())
+        overPainter.setClipRect(allowed);
+    const int cut = allowed.top() + 29;
+    for (const auto& [top, bottom] :
+         {std::pair(allowed.top(), cut), std::pair(cut, allowed.bottom() + 1)}) {
+        QImage band(memoryOf(banded) + qsizetype(top) * line + qsizetype(allowed.left()) * 4,
+                    allowed.width(), bottom - top, line, banded.format());
         QPainter painter(&band);
-        if (clipped)
-            painter.setClipRect(QRect(0, top, whole.width(), rows));
-        else
-            painter.translate(0, -top);
-        paintSample(painter);
+        painter.translate(-allowed.left(), -top);
+        paintFills(painter);
     }
-    return banded.constBits() == before && banded == whole;
+    paintOver(overPainter);
+    overPainter.end();
+    return banded.constBits() == before && banded == reference;
 }
 
 bool tried()
 {
-    const QImage rgb = onePass(QImage::Format_RGB32);
-    const QImage premultiplied = onePass(QImage::Format_ARGB32_Premultiplied);
-    if (rgb.isNull() || premultiplied.isNull())
-        return false;
-    for (const QImage* whole : {&rgb, &premultiplied}) {
-        if (!bandsPaintOnePass(*whole, false) || !bandsPaintOnePass(*whole, true))
-            return false;
+    // The formats bands are painted in (bandsTriedIn()), as a whole image and as a widget.
+    QImage opaque[2];
+    int i = 0;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const QRect& widget : {QRect(), QRect(7, 11, 71, 62)}) {
+            const QImage whole = onePass(format, widget);
+            if (whole.isNull() || !bandsPaintOnePass(whole, widget))
+                return false;
+            if (widget.isNull())
+                opaque[i++] = whole;
+        }
     }
-    // An opaque picture holds the same pixels in either format.
-    return std::memcmp(rgb.constBits(), premultiplied.constBits(), size_t(rgb.sizeInBytes())) == 0;
+    // An opaque picture holds the same pixels in either format (holdsOpaquePixelsAs()).
+    return std::memcmp(opaque[0].constBits(), opaque[1].constBits(),
+                       size_t(opaque[0].sizeInBytes())) == 0;
 }
 
 } // namespace
@@ -140,13 +171,6 @@ bool bandsTriedIn(QImage::Format format)
 bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
 {
     return target == format || (bandsTriedIn(target) && bandsTriedIn(format));
-}
-
-void makeTextBlendingTable(FaceLibrary& faces)
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    faces.drawLine(painter, FontSpec{}, QPointF(), u"x", Qt::black);
 }
 
 } // namespace rasterinternals

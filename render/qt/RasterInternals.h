@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QRect>
 
-class FaceLibrary;
 class QPainter;
 
 // What the painting on several threads takes from Qt's raster engine beyond what Qt promises,
@@ -43,10 +42,6 @@ bool bandsTriedIn(QImage::Format format);
 // pixels an image of its own would: the same format, or RGB32 and premultiplied ARGB32, which
 // Qt paints with the same functions and stores an opaque pixel the same in.
 bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format);
-
-// Qt makes the table that blends antialiased text the first time it draws some, with no lock:
-// drawn here first, on the calling thread, before any other thread draws text.
-void makeTextBlendingTable(FaceLibrary& faces);
 
 // For a test: held() answers false from now on, as with a Qt that does not do the above.
 void failForTesting();

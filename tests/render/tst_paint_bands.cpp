@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Each band of a paint is painted once per run, and where the caller asks for it, always by the
-// same thread: a pane's text depends on what that thread's faces drew before. A band is told
-// painted only once its painter has ended: what is drawn over it reads its pixels then.
+// Each band of a paint is painted once per run. A band is told painted only once its painter
+// has ended: what is drawn over it reads its pixels then.
 
 #include "render/qt/BandPool.h"
 #include "render/qt/PaintBands.h"
@@ -15,47 +14,38 @@
 #include <array>
 #include <atomic>
 
-Q_DECLARE_METATYPE(PaintBands::Taking)
-
 class TestPaintBands : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void eachBandOnceAndOnItsThread_data()
+    void eachBandOnce_data()
     {
-        QTest::addColumn<PaintBands::Taking>("taking");
         QTest::addColumn<int>("bands");
-        QTest::newRow("next free, more bands than threads") << PaintBands::Taking::NextFree << 6;
-        QTest::newRow("by thread, more bands than threads") << PaintBands::Taking::ByThread << 6;
-        QTest::newRow("by thread, fewer bands than threads") << PaintBands::Taking::ByThread << 3;
+        QTest::newRow("more bands than threads") << 6;
+        QTest::newRow("fewer bands than threads") << 3;
     }
 
-    void eachBandOnceAndOnItsThread()
+    void eachBandOnce()
     {
-        QFETCH(PaintBands::Taking, taking);
         QFETCH(int, bands);
-        constexpr int kThreads = 4;
-        BandPool pool(kThreads);
+        BandPool pool(4);
         PaintBands paint(pool);
         QImage image(64, 600, QImage::Format_RGB32);
         QPainter painter(&image);
-        QVERIFY(paint.ready(painter, image.rect(), PaintBands::Split::Rows, bands));
+        QVERIFY(paint.ready(painter, image.rect(), bands));
         QCOMPARE(paint.count(), bands);
         // Enough runs for the threads to wake in many orders on a loaded machine.
         for (int run = 0; run < 200; ++run) {
             std::array<std::atomic<int>, 8> times{};
-            std::array<std::atomic<int>, 8> by{};
-            auto band = [&](QPainter&, int index, int thread) {
+            auto band = [&](QPainter&, int index, int) {
                 times[size_t(index)].fetch_add(1, std::memory_order_relaxed);
-                by[size_t(index)].store(thread, std::memory_order_relaxed);
             };
-            paint.run(painter, band, taking);
-            for (int i = 0; i < bands; ++i) {
+            auto unheeded = [](int) {};
+            auto nothing = [](QPainter&, int) {};
+            paint.run(painter, band, unheeded, 0, nothing);
+            for (int i = 0; i < bands; ++i)
                 QCOMPARE(times[size_t(i)].load(), 1);
-                if (taking == PaintBands::Taking::ByThread)
-                    QCOMPARE(by[size_t(i)].load(), i % kThreads);
-            }
         }
     }
 
@@ -65,7 +55,7 @@ private slots:
         PaintBands paint(pool);
         QImage image(64, 600, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        QVERIFY(paint.ready(painter, image.rect(), PaintBands::Split::Rows, 8));
+        QVERIFY(paint.ready(painter, image.rect(), 8));
         for (int run = 0; run < 50; ++run) {
             std::array<QPainter*, 8> painters{};
             std::array<std::atomic<int>, 8> toldWhileActive{};
@@ -107,7 +97,7 @@ private slots:
         PaintBands paint(pool);
         QImage image(64, 600, format);
         QPainter painter(&image);
-        QCOMPARE(paint.ready(painter, image.rect(), PaintBands::Split::Rows, 4), banded);
+        QCOMPARE(paint.ready(painter, image.rect(), 4), banded);
     }
 };
 

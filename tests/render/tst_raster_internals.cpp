@@ -1,33 +1,44 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the bands take from Qt's raster engine holds with this Qt; where it does not, a pane is
-// painted in one pass through the widget's own painter, to the same pixels, and no thread is
-// handed a paint.
+// What the bands take from Qt's raster engine holds with this Qt; where it does not, no thread
+// is handed a paint and the figure is painted in one pass. And what a widget's painter tells of
+// the backing store is what the bands read of it.
 
-#include "render/PictureBox.h"
 #include "render/qt/BandPool.h"
-#include "render/qt/FaceLibrary.h"
 #include "render/qt/PaintBands.h"
-#include "render/qt/PaneWidget.h"
 #include "render/qt/RasterInternals.h"
-#include "render/qt/ThreadFaces.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPixmap>
+#include <QPainter>
 #include <QTest>
+#include <QWidget>
+
+#include <chrono>
 
 namespace
 {
 
-QImage drawn(PaneWidget& widget)
+// A child widget paints into its window's image through Qt's system clip, the widget's own
+// rectangle: what the bands read through paintedRect() is that rectangle, on that image.
+class Probe final : public QWidget
 {
-    QImage image(widget.size(), QPixmap(1, 1).toImage().format());
-    image.fill(Qt::darkCyan);
-    widget.render(&image);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
+public:
+    using QWidget::QWidget;
+    QRect allowed;
+    bool clipped = false;
+    bool read = false;
+    bool inTheImage = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        read = rasterinternals::paintedRect(painter, allowed, clipped);
+        inTheImage = rasterinternals::imageOf(painter) != nullptr;
+    }
+};
 
 } // namespace
 
@@ -38,43 +49,47 @@ class TestRasterInternals : public QObject
 private slots:
     void heldByThisQt()
     {
+        const auto start = std::chrono::steady_clock::now();
         QVERIFY(rasterinternals::held());
+        // Tried on the first paint of start-up: it must cost the pupil nothing to see.
+        const auto took = std::chrono::steady_clock::now() - start;
+        qInfo("tried in %.3f ms", std::chrono::duration<double, std::milli>(took).count());
         QImage image(8, 8, QImage::Format_RGB32);
         QPainter painter(&image);
         QCOMPARE(rasterinternals::imageOf(painter), &image);
     }
 
-    // Run last: the failure stays for the rest of the process.
-    void aQtThatDoesNotTakesThePlainPath()
+    // The system clip a widget paints under, as the engine tells it, is the one the bands keep
+    // to; a widget rendered into an image of its own is painted there whole.
+    void aWidgetsSystemClip()
     {
-        FaceLibrary faces;
-        PictureBox pane(QStringLiteral("PictHypo"), 0, 0, 45000, 10500, 1, faces);
-        pane.setBackColor(RGB(255, 251, 240));
-        pane.setAutoRedraw(true);
-        pane.Cls();
-        pane.setFontName(QStringLiteral("Comic Sans MS"));
-        pane.setFontSize(30.5f);
-        for (int line = 0; line < 9; ++line)
-            pane.Print(
-                QStringLiteral("Écrit À construire : les images de ABCD, ligne %1").arg(line));
-        pane.setAutoRedraw(false);
-        BandPool pool(4);
-        ThreadFaces threads(pool, faces);
-        PaneWidget banded(pane, faces, nullptr, &threads);
-        const QImage inBands = drawn(banded);
-        QVERIFY(banded.lastBands() > 1);
+        QWidget window;
+        window.resize(200, 150);
+        auto* probe = new Probe(&window);
+        probe->setGeometry(30, 40, 100, 60);
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&image);
+        QVERIFY(probe->read);
+        QVERIFY(probe->inTheImage);
+        QCOMPARE(probe->allowed, QRect(30, 40, 100, 60));
+        QVERIFY(probe->clipped);
+    }
 
+    // Run last: the failure stays for the rest of the process.
+    void aQtThatDoesNotPaintsInOnePass()
+    {
+        BandPool pool(4);
+        PaintBands bands(pool);
+        QImage image(64, 64, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            QVERIFY(bands.ready(painter, image.rect(), 2));
+        }
         rasterinternals::failForTesting();
         QVERIFY(!rasterinternals::held());
-        QImage image(8, 8, QImage::Format_RGB32);
         QPainter painter(&image);
         QVERIFY(!rasterinternals::imageOf(painter));
-        PaintBands bands(pool);
-        QVERIFY(!bands.ready(painter, image.rect(), PaintBands::Split::Rows, 2));
-        painter.end();
-        const QImage plain = drawn(banded);
-        QCOMPARE(banded.lastBands(), 1);
-        QVERIFY(plain == inBands);
+        QVERIFY(!bands.ready(painter, image.rect(), 2));
     }
 };
 
