@@ -5,9 +5,9 @@
 #include "app/Form1.h"
 #include "app/Window.h"
 #include "app/WindowManagerAnswers.h"
-#include "render/qt/BandPool.h"
 #include "render/qt/FaceLibrary.h"
-#include "render/qt/FirstTouch.h"
+#include "render/qt/threads/BandPool.h"
+#include "render/qt/threads/FirstTouch.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "figure/FigureReader.h"
 #include "figure/StoredDescription.h"
 #include "figure/qt/FigureView.h"
-#include "render/qt/BandPool.h"
+#include "render/qt/threads/BandPool.h"
 #include "support/HeapCounter.h"
 
 #include "FillFloor.h"

@@ -7,8 +7,8 @@
 #include "figure/qt/KeyboardMarks.h"
 #include "figure/qt/ShownPart.h"
 #include "render/qt/FocusMark.h"
-#include "render/qt/PaintBands.h"
 #include "render/qt/QtColour.h"
+#include "render/qt/threads/PaintBands.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -6,23 +6,11 @@
 #include <QPainter>
 #include <QResource>
 
-#include <mutex>
-
 namespace
 {
 
 constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
-
-// Held while a face from the program's data is made or let go, on whichever thread. Under Wine
-// (8.0) such a face is DirectWrite's, which makes and ends its FreeType face in one FreeType
-// library for the whole process, with no lock, where FreeType asks for one: two threads doing
-// it at once damage the heap, and the program crashed as its painting threads ended.
-std::mutex& faceMaking()
-{
-    static std::mutex lock;
-    return lock;
-}
 
 // The program stores the faces uncompressed, so each is read in place, where the program is
 // mapped: no copy at start-up. A compressed copy (another target's) is unpacked instead.
@@ -36,14 +24,10 @@ QRawFont loadFace(const QString& resource)
             ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
                                       qsizetype(file.size()))
             : file.uncompressedData();
-    const std::lock_guard made(faceMaking());
     QRawFont face(data, 1000, QFont::PreferNoHinting);
     if (!face.isValid())
         return {};
     face.setPixelSize(face.unitsPerEm());
-    // DirectWrite makes its FreeType face when first asked for a glyph's metrics: here, then,
-    // not later on a painting thread. Every size of this face shares that one.
-    face.advancesForGlyphIndexes(QList<quint32>{0});
     return face;
 }
 
@@ -57,13 +41,11 @@ const std::array<QString, 3> kFaceFiles = {
 
 } // namespace
 
-FaceLibrary::FaceLibrary(Reading reading)
+FaceLibrary::FaceLibrary()
 {
     static_assert(std::tuple_size_v<decltype(kFaceFiles)> == FaceCount);
-    if (reading == Reading::AtOnce) {
-        for (int i = 0; i < FaceCount; ++i)
-            face(FaceIndex(i));
-    }
+    for (int i = 0; i < FaceCount; ++i)
+        face(FaceIndex(i));
 }
 
 FaceLibrary::Face& FaceLibrary::face(FaceIndex index)
@@ -89,14 +71,7 @@ QRawFont FaceLibrary::embeddedFace(const QString& name, double pixelSize)
     return face;
 }
 
-FaceLibrary::~FaceLibrary()
-{
-    // The faces' last holders: each goes under the lock it was made with.
-    const std::lock_guard letGo(faceMaking());
-    m_sized.clear();
-    for (Face& f : m_faces)
-        f.design = QRawFont();
-}
+FaceLibrary::~FaceLibrary() = default;
 
 bool FaceLibrary::isComplete()
 {

@@ -27,9 +27,8 @@ class FaceLibrary final : public TextMetrics
 {
 public:
     // Needs a QGuiApplication. Throws nothing; a face that can't be read measures as empty.
-    // Each face is read at once, or when first used (a thread's that draws one or two).
-    enum class Reading { AtOnce, OnFirstUse };
-    explicit FaceLibrary(Reading reading = Reading::AtOnce);
+    // Used on the user-interface thread alone: Qt's fonts keep their glyphs without a lock.
+    FaceLibrary();
     ~FaceLibrary() override;
     FaceLibrary(const FaceLibrary&) = delete;
     FaceLibrary& operator=(const FaceLibrary&) = delete;

@@ -7,9 +7,9 @@
 #include "render/qt/ControlGeometry.h"
 #include "render/qt/FaceLibrary.h"
 #include "render/qt/FocusMark.h"
-#include "render/qt/PaintBands.h"
 #include "render/qt/PainterCanvas.h"
 #include "render/qt/QtColour.h"
+#include "render/qt/threads/PaintBands.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

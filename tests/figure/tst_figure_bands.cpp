@@ -6,8 +6,8 @@
 // fraction of a device pixel), or would not pay, the view paints in one pass.
 
 #include "figure/qt/FigureView.h"
-#include "render/qt/BandPool.h"
-#include "render/qt/RasterInternals.h"
+#include "render/qt/threads/BandPool.h"
+#include "render/qt/threads/RasterInternals.h"
 #include "tests/PixelDifference.h"
 
 #include <QApplication>

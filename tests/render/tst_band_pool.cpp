@@ -4,7 +4,7 @@
 // The pool runs every part of a round once, each on a thread of its own, returns only when all
 // are done, round after round, and ends cleanly.
 
-#include "render/qt/BandPool.h"
+#include "render/qt/threads/BandPool.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // The pages of a new image are touched on the pool's threads once, before anything is painted,
 // and the picture is left as it was.
 
-#include "render/qt/FirstTouch.h"
+#include "render/qt/threads/FirstTouch.h"
 
 #include <QPicture>
 #include <QTest>

@@ -4,8 +4,8 @@
 // Each band of a paint is painted once per run. A band is told painted only once its painter
 // has ended: what is drawn over it reads its pixels then.
 
-#include "render/qt/BandPool.h"
-#include "render/qt/PaintBands.h"
+#include "render/qt/threads/BandPool.h"
+#include "render/qt/threads/PaintBands.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,9 +5,9 @@
 // is handed a paint and the figure is painted in one pass. And what a widget's painter tells of
 // the backing store is what the bands read of it.
 
-#include "render/qt/BandPool.h"
-#include "render/qt/PaintBands.h"
-#include "render/qt/RasterInternals.h"
+#include "render/qt/threads/BandPool.h"
+#include "render/qt/threads/PaintBands.h"
+#include "render/qt/threads/RasterInternals.h"
 
 #include <QApplication>
 #include <QImage>

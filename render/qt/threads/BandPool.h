@@ -21,7 +21,8 @@ class BandPool
 public:
     // `threads` counts the calling thread: 1 starts none and paints in place.
     explicit BandPool(int threads);
-    // As many as the machine gives this process (its affinity included).
+    // As many as the machine gives this process (its affinity included), unless the
+    // environment's BRIVANE_THREADS says how many (a benchmark's switch).
     BandPool();
     ~BandPool();
     BandPool(const BandPool&) = delete;

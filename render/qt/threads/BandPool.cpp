@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/qt/BandPool.h"
+#include "render/qt/threads/BandPool.h"
 
 #include "render/AtomicWait.h"
 
@@ -8,7 +8,21 @@
 
 #include <algorithm>
 
-BandPool::BandPool() : BandPool(QThread::idealThreadCount()) {}
+namespace
+{
+
+// As many as the machine gives this process (its affinity included), or BRIVANE_THREADS, which
+// the benchmarks set to measure the program on one thread beside the same program on several.
+int threadsToStart()
+{
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("BRIVANE_THREADS", &given);
+    return given && asked >= 1 ? std::min(asked, 64) : QThread::idealThreadCount();
+}
+
+} // namespace
+
+BandPool::BandPool() : BandPool(threadsToStart()) {}
 
 BandPool::BandPool(int threads)
     : m_rounds(std::make_unique<Round[]>(size_t(std::max(threads - 1, 0))))

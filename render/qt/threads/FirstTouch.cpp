@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/qt/FirstTouch.h"
+#include "render/qt/threads/FirstTouch.h"
 
-#include "render/qt/RasterInternals.h"
+#include "render/qt/threads/RasterInternals.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "render/qt/BandPool.h"
+#include "render/qt/threads/BandPool.h"
 
 #include <QPainter>
 

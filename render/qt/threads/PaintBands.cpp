@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/qt/PaintBands.h"
+#include "render/qt/threads/PaintBands.h"
 
-#include "render/qt/RasterInternals.h"
+#include "render/qt/threads/RasterInternals.h"
 
 #include <algorithm>
 #include <cmath>

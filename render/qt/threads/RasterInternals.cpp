@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/qt/RasterInternals.h"
+#include "render/qt/threads/RasterInternals.h"
 
 #include <QPaintEngine>
 #include <QPainter>
