@@ -111,8 +111,7 @@ FigurePainter::FigurePainter(const Figure& figure)
         strokes += object.isPoint() ? 2 : 0; // its mark, and its name where drawn as one
     }
     m_pens.resize(m_outlines.size());
-    m_strokeStyles.reserve(size_t(strokes));
-    m_schedule.reserve(strokes);
+    m_strokes.reserve(size_t(strokes));
 }
 
 void FigurePainter::setBands(int bands)
@@ -194,24 +193,18 @@ void FigurePainter::addStrokes()
                      Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         }
     }
-    // A stroke may touch the pixels its width covers, and those its antialiased edge is in, at
-    // one device pixel a pixel or more.
-    constexpr double kEdge = 2;
-    m_schedule.clear();
-    m_strokeStyles.clear();
+    m_strokes.clear();
     for (size_t o = 0; o < m_outlines.size(); ++o) {
         const Outline& outline = m_outlines[o];
         const double width = m_pens[o].widthF();
         for (const auto& [a, b] : outline.sides) {
-            m_schedule.add(QLineF(m_atView[size_t(a)], m_atView[size_t(b)]), width / 2 + kEdge);
-            m_strokeStyles.push_back({int(o), -1, 0});
+            m_strokes.push_back({QLineF(m_atView[size_t(a)], m_atView[size_t(b)]), int(o), -1, 0});
         }
         for (int joint : outline.joints) {
             const QPointF p = m_atView[size_t(joint)];
             if (!drawable(p))
                 continue;
-            m_schedule.add(QLineF(p, p), width / 2 + kEdge);
-            m_strokeStyles.push_back({-1, int(o), width / 2});
+            m_strokes.push_back({QLineF(p, p), -1, int(o), width / 2});
         }
     }
     for (qsizetype i = 0; i < m_figure.objects.size(); ++i) {
@@ -222,15 +215,13 @@ void FigurePainter::addStrokes()
         const QPointF p = m_atView[size_t(i)];
         if (!drawable(p))
             continue;
-        m_schedule.add(QLineF(p, p), radius + kEdge);
-        m_strokeStyles.push_back({-1, int(m_outlines.size() + size_t(i)), radius});
+        m_strokes.push_back({QLineF(p, p), -1, int(m_outlines.size() + size_t(i)), radius});
     }
 }
 
-void FigurePainter::drawStroke(QPainter& painter, int stroke) const
+void FigurePainter::drawStroke(QPainter& painter, const Stroke& style) const
 {
-    const StrokeStyle& style = m_strokeStyles[size_t(stroke)];
-    const QLineF& line = m_schedule.stroke(stroke).line;
+    const QLineF& line = style.line;
     if (style.pen >= 0) {
         painter.setPen(m_pens[size_t(style.pen)]);
         painter.drawLine(line);
@@ -269,25 +260,11 @@ void FigurePainter::paintFills(QPainter& painter, int band, const QRectF& visibl
         paintFill(painter, fill, scratch, visible);
 }
 
-void FigurePainter::planLines(std::span<const int> bandEdges, const QTransform& toDevice)
-{
-    m_schedule.plan(bandEdges, toDevice.m22(), toDevice.dy());
-}
-
 void FigurePainter::paintLines(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < m_schedule.size(); ++i)
-        drawStroke(painter, i);
-}
-
-void FigurePainter::paintSharedLines(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = m_schedule.take(); i >= 0; i = m_schedule.take()) {
-        drawStroke(painter, i);
-        m_schedule.drawn(i);
-    }
+    for (const Stroke& stroke : m_strokes)
+        drawStroke(painter, stroke);
 }
 
 void FigurePainter::placeNames(const FigureGeometry& geometry)

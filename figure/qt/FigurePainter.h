@@ -4,7 +4,6 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
-#include "figure/LineSchedule.h"
 #include "figure/NamePlacement.h"
 #include "figure/ViewMapping.h"
 
@@ -54,28 +53,16 @@ public:
 
     // The same in steps, for a view painted on several threads: prepare() the frame on the
     // user-interface thread; paintFills() in bands of rows, each with its own index (below
-    // bands(), which setBands() raises), each telling bandPainted() when done; the lines by
-    // threads whose painters each cover the whole view, since Qt's quick path for wide lines
-    // cuts a line at the clip before rasterising it, and a band's edge would move its
-    // antialiased pixels; then paintNames(), on this thread alone, since glyphs come from a font
-    // of one thread. Threads read the figure and write nothing shared but their pixels.
+    // bands(), which setBands() raises); then, on the user-interface thread alone, the lines
+    // over the whole view, since Qt's quick path for wide lines cuts a line at the clip before
+    // rasterising it, and a band's edge would move its antialiased pixels, and the names, whose
+    // glyphs come from a font of that thread. The bands read the figure and write nothing
+    // shared but their pixels.
     void prepare(QSizeF viewSize, const FigureGeometry& geometry, const ViewMapping& mapping);
     // `visible`: what the band shows, in the view's pixels; invalid for all of it.
     void paintFills(QPainter& painter, int band, const QRectF& visible = {});
-    // All the lines, in order, on one thread, over the fills.
+    // All the lines, in order, over the fills.
     void paintLines(QPainter& painter);
-    // The lines shared out, by threads that may still be painting the bands of fills: after
-    // planLines(), given the bands' first device rows then the last one's end, and how the view
-    // maps onto device pixels (a pixel ratio and a move), each thread that calls
-    // paintSharedLines() draws whichever stroke is free next: one whose bands are painted and
-    // whose earlier strokes in reach are drawn.
-    void planLines(std::span<const int> bandEdges, const QTransform& toDevice);
-    void paintSharedLines(QPainter& painter);
-    void bandPainted(int band) { m_schedule.bandPainted(band); }
-    // The more threads share the lines, the more of them wait where strokes meet: six took
-    // least time at 4K on fifteen cores, and more were no quicker once threads took strokes
-    // as they came.
-    static constexpr int kMostLineThreads = 6;
     // The names, over the lines, on the thread that owns the face.
     void paintNames(QPainter& painter);
     void setBands(int bands);
@@ -104,15 +91,16 @@ private:
     };
     void paintFill(QPainter& painter, const Fill& fill, Scratch& scratch,
                    const QRectF& visible) const;
-    // How a stroke of the schedule is drawn: a side with its outline's pen, or a disc.
-    struct StrokeStyle {
+    // A side with its outline's pen, or a disc (a joint, a point's mark), in drawing order.
+    struct Stroke {
+        QLineF line;  // a disc's centre is its p1()
         int pen = -1; // into m_pens, for a side; -1 for a disc
         int brush = -1;
         double radius = 0;
     };
     void placeNames(const FigureGeometry& geometry);
     void addStrokes();
-    void drawStroke(QPainter& painter, int stroke) const;
+    void drawStroke(QPainter& painter, const Stroke& stroke) const;
 
     const Figure& m_figure;
     NamePlacement m_placement;
@@ -126,8 +114,7 @@ private:
     std::vector<QBrush> m_brushes; // each outline's, then each point's
     std::vector<QPen> m_pens;      // each outline's, for the line widths of m_penWidths
     double m_penWidths[2] = {0, 0};
-    LineSchedule m_schedule; // the frame's sides, joints and marks, in order
-    std::vector<StrokeStyle> m_strokeStyles;
+    std::vector<Stroke> m_strokes; // the frame's sides, joints and marks, in order
     QRawFont m_face; // the embedded Liberation Sans, not whatever the system has by that name
     int m_preparedPixels = 0;
     std::vector<QGlyphRun> m_names;   // each name's glyphs, from its baseline origin

@@ -88,19 +88,12 @@ void FigureView::setBandPool(BandPool* pool)
 {
     m_bands = pool ? std::make_unique<PaintBands>(*pool) : nullptr;
     if (m_model && pool)
-        m_model->painter.setBands(pool->threads() * kBandsPerThread);
+        m_model->painter.setBands(PaintBands::mostBands(pool->threads()));
 }
 
 int FigureView::lastBands() const
 {
     return m_lastBands;
-}
-
-int FigureView::bandsThatPay(QSize devicePixels, int threads)
-{
-    const qsizetype pixels = qsizetype(devicePixels.width()) * devicePixels.height();
-    return int(std::min({qsizetype(threads) * kBandsPerThread,
-                         qsizetype(devicePixels.height() / kLeastRows), pixels / kLeastPixels}));
 }
 
 void FigureView::paintEvent(QPaintEvent*)
@@ -118,41 +111,26 @@ void FigureView::paintEvent(QPaintEvent*)
     const ViewMapping map(m_model->figure.frame, QRectF(QPointF(), shown.size()));
     FigurePainter& figure = m_model->painter;
     figure.prepare(shown.size(), m_model->geometry, map);
-    // The back colour and the fills, most of a frame, in bands of rows at once, and the lines
-    // over them as soon as the bands under each are painted, by a few of the same threads in
-    // the same run; the names and the keyboard's marks over them all, on this thread.
+    // The back colour and the fills, most of a frame, in bands of rows at once; the lines, the
+    // names and the keyboard's marks over them all, on this thread.
     m_lastBands = 1;
-    const int bands =
-        m_bands ? bandsThatPay(size() * painter.device()->devicePixelRatioF(), m_bands->threads())
-                : 0;
-    if (painter.deviceTransform().m11() >= 1 && m_bands && m_bands->ready(painter, rect(), bands)) {
-        figure.planLines(
-            m_bands->bandEdges(),
-            QTransform(painter.deviceTransform()).translate(shown.left(), shown.top()));
-        auto fills = [&](QPainter& band, int index, int) {
+    if (m_bands && m_bands->ready(painter, rect())) {
+        auto fills = [&](QPainter& band, int index) {
             band.fillRect(rect(), back);
             band.translate(shown.topLeft());
             const QRect pixels = static_cast<const QImage*>(band.device())->rect();
             figure.paintFills(band, index,
                               band.deviceTransform().inverted().mapRect(QRectF(pixels)));
         };
-        auto painted = [&](int index) { figure.bandPainted(index); };
-        auto lines = [&](QPainter& whole, int) {
-            const QTransform before = whole.transform(); // the view's own painter goes on after
-            whole.translate(shown.topLeft());
-            figure.paintSharedLines(whole);
-            whole.setTransform(before);
-        };
-        m_bands->run(painter, fills, painted,
-                     std::min(FigurePainter::kMostLineThreads, m_bands->threads()), lines);
+        m_bands->run(fills);
         m_lastBands = m_bands->count();
         painter.translate(shown.topLeft());
     } else {
         painter.fillRect(rect(), back);
         painter.translate(shown.topLeft());
         figure.paintFills(painter, 0);
-        figure.paintLines(painter);
     }
+    figure.paintLines(painter);
     figure.paintNames(painter);
     if (m_model->selected >= 0) {
         const QPointF at = map.toView(m_model->geometry.position(m_model->selected));

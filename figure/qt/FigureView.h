@@ -60,14 +60,6 @@ public:
     void setBandPool(BandPool* pool);
     // How many bands the last frame was painted in (1: in one pass).
     int lastBands() const;
-    // How many bands of rows pay for a view of `devicePixels` on `threads`: twice as many as
-    // threads, so that one woken late finds less to do, each with rows enough to pay for
-    // painting every fill again and pixels enough to pay for waking a thread (on a loaded
-    // machine that costs as much as filling a million pixels).
-    static int bandsThatPay(QSize devicePixels, int threads);
-    static constexpr int kBandsPerThread = 2;
-    static constexpr int kLeastRows = 64;
-    static constexpr qsizetype kLeastPixels = 1 << 18;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

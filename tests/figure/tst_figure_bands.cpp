@@ -7,6 +7,7 @@
 
 #include "figure/qt/FigureView.h"
 #include "render/qt/threads/BandPool.h"
+#include "render/qt/threads/PaintBands.h"
 #include "render/qt/threads/RasterInternals.h"
 #include "tests/PixelDifference.h"
 
@@ -143,7 +144,7 @@ private slots:
     }
 
     // The pool may be smaller than the bands would be: its threads take a few bands each, one
-    // after the other, the lines' threads drawing over the first as the others are painted.
+    // after the other.
     void aPoolOfTwo()
     {
         BandPool pool(2);
@@ -151,7 +152,7 @@ private slots:
         const QImage once = drawn(frame({1500, 1000}), nullptr, single);
         int bands = 0;
         const QImage banded = drawn(frame({1500, 1000}), &pool, bands);
-        QCOMPARE(bands, 2 * FigureView::kBandsPerThread);
+        QCOMPARE(bands, PaintBands::mostBands(2));
         const QString difference = pixelDifference(banded, once);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }

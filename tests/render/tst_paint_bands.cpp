@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Each band of a paint is painted once per run. A band is told painted only once its painter
-// has ended: what is drawn over it reads its pixels then.
+// Each band of a paint is painted once per run, and a run returns only once every band's
+// painter has ended: the widget's painter goes on over their pixels then.
 
 #include "render/qt/threads/BandPool.h"
 #include "render/qt/threads/PaintBands.h"
@@ -38,18 +38,16 @@ private slots:
         // Enough runs for the threads to wake in many orders on a loaded machine.
         for (int run = 0; run < 200; ++run) {
             std::array<std::atomic<int>, 8> times{};
-            auto band = [&](QPainter&, int index, int) {
+            auto band = [&](QPainter&, int index) {
                 times[size_t(index)].fetch_add(1, std::memory_order_relaxed);
             };
-            auto unheeded = [](int) {};
-            auto nothing = [](QPainter&, int) {};
-            paint.run(painter, band, unheeded, 0, nothing);
+            paint.run(band);
             for (int i = 0; i < bands; ++i)
                 QCOMPARE(times[size_t(i)].load(), 1);
         }
     }
 
-    void toldPaintedOnceItsPainterHasEnded()
+    void returnsOnceEveryPainterHasEnded()
     {
         BandPool pool(4);
         PaintBands paint(pool);
@@ -58,22 +56,12 @@ private slots:
         QVERIFY(paint.ready(painter, image.rect(), 8));
         for (int run = 0; run < 50; ++run) {
             std::array<QPainter*, 8> painters{};
-            std::array<std::atomic<int>, 8> toldWhileActive{};
-            std::array<std::atomic<int>, 8> told{};
-            auto band = [&](QPainter& bandPainter, int index, int) {
+            auto band = [&](QPainter& bandPainter, int index) {
                 painters[size_t(index)] = &bandPainter;
             };
-            auto painted = [&](int index) {
-                told[size_t(index)].fetch_add(1, std::memory_order_relaxed);
-                if (painters[size_t(index)]->isActive())
-                    toldWhileActive[size_t(index)].fetch_add(1, std::memory_order_relaxed);
-            };
-            auto nothing = [](QPainter&, int) {};
-            paint.run(painter, band, painted, 0, nothing);
-            for (int i = 0; i < paint.count(); ++i) {
-                QCOMPARE(told[size_t(i)].load(), 1);
-                QCOMPARE(toldWhileActive[size_t(i)].load(), 0);
-            }
+            paint.run(band);
+            for (int i = 0; i < paint.count(); ++i)
+                QVERIFY(!painters[size_t(i)]->isActive());
         }
     }
 

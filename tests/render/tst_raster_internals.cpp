@@ -27,7 +27,6 @@ class Probe final : public QWidget
 public:
     using QWidget::QWidget;
     QRect allowed;
-    bool clipped = false;
     bool read = false;
     bool inTheImage = false;
 
@@ -35,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        read = rasterinternals::paintedRect(painter, allowed, clipped);
+        read = rasterinternals::paintedRect(painter, allowed);
         inTheImage = rasterinternals::imageOf(painter) != nullptr;
     }
 };
@@ -72,7 +71,6 @@ private slots:
         QVERIFY(probe->read);
         QVERIFY(probe->inTheImage);
         QCOMPARE(probe->allowed, QRect(30, 40, 100, 60));
-        QVERIFY(probe->clipped);
     }
 
     // Run last: the failure stays for the rest of the process.

@@ -35,8 +35,7 @@ PaintBands::~PaintBands() = default;
 QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format, QImage& kept)
 {
     QRect allowed;
-    bool clipped = false;
-    if (!rasterinternals::paintedRect(painter, allowed, clipped) || !onWholeDevicePixels(painter))
+    if (!rasterinternals::paintedRect(painter, allowed) || !onWholeDevicePixels(painter))
         return nullptr;
     QImage* image = rasterinternals::imageOf(painter);
     if (!rasterinternals::holdsOpaquePixelsAs(image->format(), format) ||
@@ -58,16 +57,30 @@ QImage* PaintBands::inPlace(QPainter& painter, QSize size, QImage::Format format
     return &kept;
 }
 
+int PaintBands::bandsThatPay(QSize devicePixels, int threads)
+{
+    const qsizetype pixels = qsizetype(devicePixels.width()) * devicePixels.height();
+    return int(std::min({qsizetype(mostBands(threads)),
+                         qsizetype(devicePixels.height() / kLeastRows), pixels / kLeastPixels}));
+}
+
+bool PaintBands::ready(QPainter& painter, const QRect& area)
+{
+    if (!painter.isActive())
+        return false;
+    const QSize pixels = painter.deviceTransform().mapRect(QRectF(area)).toAlignedRect().size();
+    return ready(painter, area, bandsThatPay(pixels, m_pool.threads()));
+}
+
 bool PaintBands::ready(QPainter& painter, const QRect& area, int bands)
 {
     m_count = 0;
     m_edges.clear();
     QRect allowed;
-    bool clipped = false;
-    // Only the pixel ratio and a move by whole device pixels: what a band adds to it is then
-    // exact, and each band rounds its edges as the whole picture would.
-    if (m_pool.threads() < 2 || bands < 2 ||
-        !rasterinternals::paintedRect(painter, allowed, clipped) || !onWholeDevicePixels(painter))
+    // Only the pixel ratio, at least 1, and a move by whole device pixels: what a band adds to
+    // it is then exact, and each band rounds its edges as the whole picture would.
+    if (m_pool.threads() < 2 || bands < 2 || !rasterinternals::paintedRect(painter, allowed) ||
+        !onWholeDevicePixels(painter) || painter.deviceTransform().m11() < 1)
         return false;
     QImage* image = rasterinternals::imageOf(painter);
     if (!rasterinternals::bandsTriedIn(image->format()))
@@ -93,11 +106,10 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, int bands)
         return false;
 
     uchar* memory = rasterinternals::memoryOf(*image);
-    const int overThreads = m_pool.threads() - 1;
+    m_hints = painter.renderHints();
     if (memory != m_memory || image->size() != m_imageSize ||
         image->bytesPerLine() != m_bytesPerLine || image->format() != m_format ||
-        allowed != m_allowed || device != m_transform || m_edges != m_edgesMade ||
-        m_overMade != overThreads) {
+        allowed != m_allowed || device != m_transform || m_edges != m_edgesMade) {
         m_memory = memory;
         m_imageSize = image->size();
         m_bytesPerLine = image->bytesPerLine();
@@ -110,18 +122,6 @@ bool PaintBands::ready(QPainter& painter, const QRect& area, int bands)
         for (int i = 0; i < count; ++i)
             make(m_bands[size_t(i)], QRect(allowed.left(), m_edges[size_t(i)], allowed.width(),
                                            m_edges[size_t(i) + 1] - m_edges[size_t(i)]));
-        m_over.resize(size_t(overThreads));
-        for (Painter& p : m_over) {
-            // The whole image, in the painter's own coordinates and with its clip: every
-            // stroke is then computed exactly as that painter would, to the last bit.
-            p.image =
-                QImage(memory, m_imageSize.width(), m_imageSize.height(), m_bytesPerLine, m_format);
-            p.transform = device;
-            p.clip = clipped ? allowed : QRect();
-            if (!p.painter)
-                p.painter = std::make_unique<QPainter>();
-        }
-        m_overMade = overThreads;
     }
     m_count = count;
     return true;
@@ -136,7 +136,6 @@ void PaintBands::make(Painter& p, const QRect& rows) const
     const QTransform& device = m_transform;
     p.transform = QTransform(device.m11(), 0, 0, device.m22(), device.dx() - rows.left(),
                              device.dy() - rows.top());
-    p.clip = QRect();
 }
 
 QPainter& PaintBands::begin(Painter& p, QPainter::RenderHints hints)
@@ -144,8 +143,6 @@ QPainter& PaintBands::begin(Painter& p, QPainter::RenderHints hints)
     QPainter& painter = *p.painter;
     painter.begin(&p.image);
     painter.setRenderHints(hints);
-    if (!p.clip.isNull())
-        painter.setClipRect(p.clip); // in device pixels, before the transform
     painter.setTransform(p.transform);
     return painter;
 }

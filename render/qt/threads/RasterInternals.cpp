@@ -41,7 +41,7 @@ void paintFills(QPainter& painter)
     painter.drawEllipse(QPointF(60.25, 40.5), 20.3, 25.1);
 }
 
-// What the line threads paint over the bands, each over the whole image: a wide antialiased
+// What the widget's own painter paints over the bands once they are done: a wide antialiased
 // side, which Qt's quick path would cut at a band's edge.
 void paintOver(QPainter& painter)
 {
@@ -76,21 +76,18 @@ QImage onePass(QImage::Format format, const QRect& widget)
     return whole;
 }
 
-// What PaintBands does: each band an image over its own rows of the target's memory, from the
-// system clip's left edge, moved by whole device pixels; then a painter over the whole memory,
-// clipped as the widget is, for what goes over them. Together they paint what one pass paints,
-// and nothing beyond the widget, through the memory constBits() gives, which they leave
-// undetached; a painter beginning over the image while others paint it writes no pixel.
+// What PaintBands does, while the widget's painter is active over the image: each band an
+// image over its own rows of that memory, from the system clip's left edge, moved by whole
+// device pixels; then that painter goes on over them. Together they paint what one pass
+// paints, and nothing beyond the widget, through the memory constBits() gives, which they
+// leave undetached: the widget's painter keeps no pixel of its own while the bands paint.
 bool bandsPaintOnePass(const QImage& reference, const QRect& widget)
 {
     QImage banded = target(reference.format(), widget);
     const uchar* before = banded.constBits();
+    QPainter widgetPainter(&banded);
     const QRect allowed = widget.isNull() ? banded.rect() : widget & banded.rect();
     const qsizetype line = banded.bytesPerLine();
-    QImage over(memoryOf(banded), banded.width(), banded.height(), line, banded.format());
-    QPainter overPainter(&over);
-    if (!widget.isNull())
-        overPainter.setClipRect(allowed);
     const int cut = allowed.top() + 29;
     for (const auto& [top, bottom] :
          {std::pair(allowed.top(), cut), std::pair(cut, allowed.bottom() + 1)}) {
@@ -100,8 +97,8 @@ bool bandsPaintOnePass(const QImage& reference, const QRect& widget)
         painter.translate(-allowed.left(), -top);
         paintFills(painter);
     }
-    paintOver(overPainter);
-    overPainter.end();
+    paintOver(widgetPainter);
+    widgetPainter.end();
     return banded.constBits() == before && banded == reference;
 }
 
@@ -147,15 +144,14 @@ uchar* memoryOf(const QImage& image)
     return const_cast<uchar*>(image.constBits());
 }
 
-bool paintedRect(QPainter& painter, QRect& allowed, bool& clipped)
+bool paintedRect(QPainter& painter, QRect& allowed)
 {
     const QImage* image = imageOf(painter);
     if (!image || painter.hasClipping())
         return false;
     allowed = image->rect();
     const QRegion clip = painter.paintEngine()->systemClip();
-    clipped = !clip.isEmpty();
-    if (clipped) {
+    if (!clip.isEmpty()) {
         if (clip.rectCount() != 1)
             return false;
         allowed &= clip.boundingRect();

@@ -32,7 +32,7 @@ uchar* memoryOf(const QImage& image);
 // What of its image `painter` may paint, in device pixels: the image less the engine's system
 // clip (a widget's own rectangle in the backing store). False where that clip is more than one
 // rectangle, or the painter clips itself.
-bool paintedRect(QPainter& painter, QRect& allowed, bool& clipped);
+bool paintedRect(QPainter& painter, QRect& allowed);
 
 // Whether bands of an image of `format` were tried by held(): the two formats a backing store
 // and the program's own images paint in, RGB32 and premultiplied ARGB32.
