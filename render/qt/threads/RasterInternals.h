@@ -7,18 +7,39 @@
 
 class QPainter;
 
-// What the painting on several threads takes from Qt's raster engine beyond what Qt promises,
-// all of it here: Qt 6.4 (Debian 12's, the static one for Windows) does all of it, but another
-// Qt (the web page's, a later Debian's) may not. held() tries it once, the first time a paint
-// asks, on a small picture painted in one pass and in bands, in both opaque formats, and on one
-// large glyph drawn by Qt and filled from its outline; where it fails, every caller takes the
-// plain path (one pass through the widget's own painter, a pane through a pixmap of its own,
-// the names drawn by Qt, no page touched ahead) and draws what Qt draws.
+// What the painting straight into the backing store, and on several threads, takes from Qt's
+// raster engine beyond what Qt promises: all of it listed here, each with how it is held. Qt 6.4
+// (Debian 12's, the static one for Windows) does all of it; another Qt (the web page's, a later
+// Debian's) may not. held() tries what it can once, at the first paint that asks (about a
+// millisecond, `render_raster_internals` prints it); where that fails, every caller takes the
+// plain path (the figure in one pass through the view's own painter, a pane through a pixmap of
+// its own, no page touched ahead) and draws what Qt draws.
+//
+// Tried by held(), on a picture of 96 x 96 pixels in RGB32 and in premultiplied ARGB32, as a
+// whole image and as a widget under a system clip:
+//  1. a raster painter's paint device is the QImage it paints (imageOf());
+//  2. constBits() is the memory it paints, and images made over it paint there without
+//     detaching it (memoryOf());
+//  3. the engine's system clip is the widget's rectangle, told by systemClip() (paintedRect());
+//  4. images over rows of that memory, each painter moved by whole device pixels, paint the
+//     fills' pixels one pass paints there, and nothing beyond the widget;
+//  5. the widget's painter, active while they paint, keeps no pixel of its own: it goes on over
+//     their pixels as if it had painted them (the lines over the bands);
+//  6. an opaque picture holds the same pixels in RGB32 and in premultiplied ARGB32 (a pane drawn
+//     in place, holdsOpaquePixelsAs()); bands only in those two formats (bandsTriedIn()).
+// Held by tests, where a try would cost start-up or needs a window:
+//  7. a band's fills reach no pixel beyond 2 px of their polygon's bounding box, at every ratio
+//     the bands take (`figure_bands`: the bands' frames against one pass, through a drag);
+//  8. through a widget, the backing store's image and system clip are those of 1 and 3
+//     (`render_raster_internals`, aWidgetsSystemClip; `app_snapshots`, `app_xvfb_pixels`: the
+//     backing store's pixels against the reference pictures);
+//  9. a painter's pixels are in its image once end() returns (`render_paint_bands`: a run
+//     returns only then).
 namespace rasterinternals
 {
 
-// Whether all that follows holds with this Qt, tried once on the calling thread (the
-// user-interface thread's first paint), in well under a millisecond.
+// Whether 1 to 6 hold with this Qt, tried once on the calling thread (the user-interface
+// thread's first paint).
 bool held();
 
 // The image a painter of Qt's raster engine paints into (the backing store's, through a
