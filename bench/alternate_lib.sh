@@ -25,3 +25,26 @@ alternate_runs() {
 
 # median_of WHO FIELD FILE: the median of that field over WHO's lines (the figures start at 2).
 median_of() { awk -v who="$1" -v field="$2" '$1 == who {print $field}' "$3" | median; }
+
+# variant_rounds RUNS FILE VARIANT...: RUNS rounds of the floor and each variant, each round
+# starting with another, so that none always runs on a warmer machine; the caller defines
+# run_floor and run_variant ENV (the variant's assignments, VAR=value separated by spaces),
+# each printing one line of figures; "ROUND NAME FIGURES..." lines go to FILE. A variant is a
+# name, or name:VAR=value,VAR=value.
+variant_rounds() {
+    local runs=$1 file=$2 round k v name env
+    shift 2
+    local all=(floor "$@")
+    for round in $(seq "$runs"); do
+        for k in "${!all[@]}"; do
+            v=${all[$(((k + round) % ${#all[@]}))]}
+            if [ "$v" = floor ]; then
+                echo "$round floor $(run_floor)" >>"$file"
+            else
+                name=${v%%:*} env=
+                [[ $v == *:* ]] && env=${v#*:}
+                echo "$round $name $(run_variant "${env//,/ }")" >>"$file"
+            fi
+        done
+    done
+}

@@ -32,6 +32,7 @@ done
 export QT_QPA_PLATFORMTHEME=''
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/app/xvfb_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/alternate_lib.sh"
 xvfb=
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -40,14 +41,13 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$screen"
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 p90() { sort -n | awk '{v[NR] = $1} END {print v[int(NR * 0.9 + 0.5)]}'; }
 
 # One run: "median p90 missed16 missed8", microseconds and counts.
 run_once() {
     local program=$1 title=$2 env=$3 pid window lat m16 m8
-    # shellcheck disable=SC2086 # the variant's assignments, split at commas
-    env ${env//,/ } QT_ACCESSIBILITY=0 "$program" >/dev/null 2>&1 &
+    # shellcheck disable=SC2086 # the variant's assignments, one word each
+    env $env QT_ACCESSIBILITY=0 "$program" >/dev/null 2>&1 &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
     sleep 1 # the first frames painted and shown
@@ -61,23 +61,11 @@ run_once() {
     echo "$(echo "$lat" | median) $(echo "$lat" | p90) ${m16:-nan} ${m8:-nan}"
 }
 
+run_floor() { run_once "$bare" '^Bare fill$' ''; }
+run_variant() { run_once "$brivane" '^Brivane' "$1"; }
 results=$(mktemp)
-variants=("$@")
-for round in $(seq "$runs"); do
-    # Each round starts with another, so that none always runs on a warmer machine.
-    all=(floor "${variants[@]}")
-    for k in "${!all[@]}"; do
-        v=${all[$(((k + round) % ${#all[@]}))]}
-        if [ "$v" = floor ]; then
-            echo "$round floor $(run_once "$bare" '^Bare fill$' '')" >>"$results"
-        else
-            name=${v%%:*} env=
-            [[ $v == *:* ]] && env=${v#*:}
-            echo "$round $name $(run_once "$brivane" '^Brivane' "$env")" >>"$results"
-        fi
-    done
-done
-python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${variants[@]%%:*}" <<'PY'
+variant_rounds "$runs" "$results" "$@"
+python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
 import statistics, sys
 path, screen, cores, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 by = {}

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds Brivane in Release and runs every benchmark, each figure printed beside the floor it
-# is measured against in the same run and the goal, once with all the machine's cores and once
-# on two of them (taskset -c 0,1), as on a small school PC:
+# is measured against in the same run, once with all the machine's cores and once on two of
+# them (taskset -c 0,1), as on a small school PC:
 #   bench/run.sh [BUILD_DIR]        (build/bench unless told; JOBS=N builds with N jobs,
 #                                    RUNS=N start-up runs, ONLY=all|two for one of the two)
 # Not a test: the machine's load moves the figures, and only the ratios mean anything.
@@ -28,8 +28,11 @@ run_all() {
     "$@" "$build/bench/app/brivane-layout-bench" 2>/dev/null
     echo "== Start-up and memory"
     PIN="$*" bench/startup.sh "$build" "${RUNS:-11}"
-    echo "== From a pointer motion to new pixels"
-    PIN="$*" bench/latency.sh "$build" 5 2>&1 | grep -v '^dbus-daemon'
+    echo "== What the pupil sees: the threads against one pass (all of it on those cores)"
+    "$@" bench/pupil.sh "$build" 11 3840x2160 whole one:BRIVANE_THREADS=1 2>&1 |
+        grep -v '^dbus-daemon'
+    "$@" bench/settle.sh "$build" 11 3840x2160 whole one:BRIVANE_THREADS=1 2>&1 |
+        grep -v '^dbus-daemon'
 }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 if [ "${ONLY:-}" != two ]; then

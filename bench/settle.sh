@@ -30,6 +30,7 @@ done
 export QT_QPA_PLATFORMTHEME=''
 
 source "$here/../tests/app/xvfb_lib.sh"
+source "$here/alternate_lib.sh"
 xvfb= wm=
 cleanup() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
@@ -40,23 +41,12 @@ trap cleanup EXIT
 start_xvfb "$screen"
 start_window_manager openbox
 
+run_floor() { python3 "$here/settle_once.py" '^Bare label$' "$bare"; }
+# shellcheck disable=SC2086 # the variant's assignments, one word each
+run_variant() { env $1 python3 "$here/settle_once.py" '^Brivane' "$brivane"; }
 results=$(mktemp)
-variants=("$@")
-for round in $(seq "$runs"); do
-    all=(floor "${variants[@]}")
-    for k in "${!all[@]}"; do
-        v=${all[$(((k + round) % ${#all[@]}))]}
-        if [ "$v" = floor ]; then
-            echo "$round floor $(python3 "$here/settle_once.py" '^Bare label$' "$bare")" >>"$results"
-        else
-            name=${v%%:*} env=
-            [[ $v == *:* ]] && env=${v#*:}
-            # shellcheck disable=SC2086 # the variant's assignments, split at commas
-            echo "$round $name $(env ${env//,/ } python3 "$here/settle_once.py" '^Brivane' "$brivane")" >>"$results"
-        fi
-    done
-done
-python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${variants[@]%%:*}" <<'PY'
+variant_rounds "$runs" "$results" "$@"
+python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
 import statistics, sys
 path, screen, cores, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 by = {}
