@@ -217,4 +217,12 @@ qreal glyphPosition(qreal v)
     return int(v * 64) / 64.0;
 }
 
+// ---- Qt's own thread pool ----
+// Qt 6.8 reads only whether it is set, once (qthreadpool.cpp, QThreadPoolPrivate::qtGuiInstance).
+void keepQtPoolOut()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
+        qputenv("QT_NO_GUI_THREADPOOL", "1");
+}
+
 } // namespace rasterinternals

@@ -56,4 +56,19 @@ void makeTextBlendingTable(FaceLibrary& faces);
 // For a test: held() answers false from now on, as with a Qt that does not do the above.
 void failForTesting();
 
+// ---- Qt's own thread pool ----
+// Qt's raster engine hands a run of 96 spans or more that is not one opaque colour (a
+// translucent fill such as the keyboard's halo, a gradient, a texture) to a thread pool of Qt's,
+// in parts, from any thread not in that pool, and waits for them: the same pixels, painted on
+// Qt's threads; from a band's thread, a second pool on the same cores. It converts and smoothly
+// scales a large image there too. Qt 6.4 (Debian 12's, the static one for Windows) uses the
+// application's global pool, which starts a thread even at a largest count of 0, and offers no
+// switch; Qt 6.8 (Debian 13's) uses a pool of Qt Gui's own, and makes none where
+// QT_NO_GUI_THREADPOOL is set the first time Qt Gui asks for it. The web page's Qt has no pool.
+
+// Asks Qt to paint on the calling thread, where Qt has that switch: it takes if nothing has
+// converted, scaled or filled an image through Qt Gui yet (the window chooses its threads
+// before it paints). A switch the user set stands.
+void keepQtPoolOut();
+
 } // namespace rasterinternals
