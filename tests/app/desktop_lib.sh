@@ -99,8 +99,14 @@ resident_kb() { awk '/^VmRSS/{print $2}' "/proc/$app/status"; }
 click_control() {
     local name=$1 x y w h cx cy
     shift
-    read -r _ cx cy w h < <(model_layout "$@" | awk -v n="$name" '$1 == n')
-    [ -n "$cx" ] || fail "no control $name in the model's layout"
+    # The frame and the client are read one after the other: a window manager still moving the
+    # window between the two gives a frame the model refuses. It is read again a moment later.
+    for _ in $(seq 10); do
+        read -r _ cx cy w h < <(model_layout "$@" | awk -v n="$name" '$1 == n')
+        [ -n "$cx" ] && break
+        sleep 0.1
+    done
+    [ -n "$cx" ] || fail "no control $name in the model's layout for the frame $(frame_and_margins)"
     read -r x y _ _ < <(client_geometry)
     xdotool mousemove $((x + cx + w / 2)) $((y + cy + h / 2)) click 1
 }

@@ -22,7 +22,8 @@
       window of that title and the window manager's frame around it (the window's ancestor
       just below the root, the window itself while it has none), one line each, from its
       creation on, the time first (seconds since the epoch):
-        TIME created ID X Y WIDTH HEIGHT       a window of that title (again, if made anew)
+        TIME created ID X Y WIDTH HEIGHT W H   a window of that title (again, if made anew),
+                                               its frame's place and size, its own size
         TIME mapped|unmapped client|frame
         TIME reparented ID X Y WIDTH HEIGHT    into a frame (or back onto the root): its own
         TIME configure client|frame X Y WIDTH HEIGHT [synthetic]   on the screen
@@ -176,7 +177,8 @@ def watch(title, ready_fd):
                 return
             client = window
             frame = frame_of(window)
-            say("created", hex(window.id), *on_screen(frame))
+            own = window.get_geometry()
+            say("created", hex(window.id), *on_screen(frame), own.width, own.height)
             if window.get_attributes().map_state != X.IsUnmapped:
                 say("mapped client")
         except Exception:
@@ -258,7 +260,9 @@ def settling(log, launched):
     for t, words in events:
         if words[0] == "created":
             client_mapped = frame_mapped = framed = False
-            client, rect = words[1], words[2:6]
+            # Its own size as the watcher first read it: a resize before the watcher heard of
+            # it is in there, and no configure it hears will tell of it.
+            client, rect, size = words[1], words[2:6], words[6:8]
         elif words[0] == "reparented":
             framed, frame_mapped, rect = words[1] != client, False, words[2:6]
         elif words[:2] == ["configure", "frame"] and shown is None:

@@ -5,6 +5,22 @@
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Ends the processes given and waits for them, 5 s at most before it kills them: a window
+# manager stopping with its X server may wait for it for ever.
+stop_processes() {
+    local pid alive
+    kill "$@" 2>/dev/null
+    for _ in $(seq 50); do
+        alive=0
+        for pid; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        ((alive)) || break
+        sleep 0.1
+    done
+    ((alive)) && kill -KILL "$@" 2>/dev/null
+    wait "$@" 2>/dev/null
+    return 0
+}
+
 # Runs the calling script again inside a session bus of its own, as a desktop session always
 # has one: the program joins it (and the accessibility bus it carries) as on a pupil's desktop,
 # whatever bus, or none, the machine running the test has.

@@ -201,7 +201,7 @@ run() {
     launched=$(date +%s.%N)
     # In a Wayland session the program chooses XWayland itself.
     [ -n "${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=xcb
-    "$brivane" &
+    QT_LOGGING_RULES='brivane.window.debug=true' "$brivane" 2>"$XDG_RUNTIME_DIR/brivane.log" &
     app=$!
     wait_window
 
@@ -215,12 +215,15 @@ run() {
     phase started
     # A change is one of the client area's size, once shown: a window manager's own frame may
     # move and grow in a burst as it frames the window (fluxbox), around the same client area.
-    changes=$(probe settling "$log" "$launched" | awk '
+    # Changes within one frame of a 120 Hz screen are one picture to the pupil: fluxbox fits
+    # the client area into its frame in a burst of configures well under a millisecond apart.
+    probe settling "$log" "$launched" >"$XDG_RUNTIME_DIR/settling"
+    changes=$(awk '
         # The limits keep a third of a pixel at 1366 x 768: a pixel either way is no change.
         function far(a, b) { return a - b > 1 || b - a > 1 }
-        $1 == "shown" { ms = $2; w = $7; h = $8; next }
-        $1 == "client" && (far($5, w) || far($6, h)) { n++; w = $5; h = $6; t = $2 }
-        END { print ms + 0, n + 0, t + 0 }')
+        $1 == "shown" { ms = $2; w = $7; h = $8; t = -100; next }
+        $1 == "client" && (far($5, w) || far($6, h)) { if ($2 - t > 8) n++; w = $5; h = $6; t = $2 }
+        END { print ms + 0, n + 0, t + 0 }' "$XDG_RUNTIME_DIR/settling")
     read -r shown changes last <<<"$changes"
     note start "frame $(outer_geometry) client $(client_geometry) state [$(state)]" \
         "shown ${shown}ms changes $changes last ${last}ms"
@@ -228,12 +231,16 @@ run() {
     # the window manager's own fit of the client area into the frame it makes (fluxbox does so
     # after the map on a busy machine); one more where the window manager granted less height
     # than the rule's, and the limits narrowed the window for the height it got.
-    local allowed=$((wm_told ? 0 : 2)) sw sh
+    # A window manager that promises the frame but answers past the program's patience (a busy
+    # machine) is one the program shows before its frame, as if it had never answered.
+    local late=0
+    grep -q 'no frame promised after' "$XDG_RUNTIME_DIR/brivane.log" && late=1
+    local allowed=$((wm_told && !late ? 0 : 2)) sw sh
     read -r sw sh < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
     [ "$(near $(rule_outer 0 0 "$sw" "$sh"))" = yes ] || allowed=$((allowed + 1))
     ((changes <= allowed)) ||
-        failed "the frame was shown and changed $changes times, more than $allowed: $(grep 'configure frame' "$log" | tr '\n' ';')"
-    echo "$where: frame $(outer_geometry), shown ${shown} ms after launch, $changes corrections once shown, laid out for it"
+        failed "the client area was shown and changed $changes times, more than $allowed (answer late: $late): $(grep -E '^(shown|client)' "$XDG_RUNTIME_DIR/settling" | tr '\n' ';')"
+    echo "$where: frame $(outer_geometry), shown ${shown} ms after launch, $changes corrections once shown$( ((late)) && echo ' (the frame told past the patience)'), laid out for it"
     import -window root "$shots/$manager-$screen-$panel.png" 2>/dev/null
 
     phase maximize
@@ -300,11 +307,9 @@ run() {
     if [ -n "$measure" ] && [ -n "${BRIVANE_BARE_LABEL:-}" ]; then
         bare_label_shown
     fi
-    kill "$watcher" "${docks[@]}" 2>/dev/null
-    wait "$watcher" "${docks[@]}" 2>/dev/null
+    stop_processes "$watcher" "${docks[@]}"
     # fluxbox lets a TERM wait for the X server, which ends only after it.
-    kill "$wm" "$xvfb" 2>/dev/null
-    wait "$wm" "$xvfb" 2>/dev/null
+    stop_processes "$wm" "$xvfb"
     [ -z "$measure" ] || sed "s/^/$manager $screen $panel: /" "$log" >>"$measure.events"
     rm -f "$log"
     app= watcher= wm= xvfb=
@@ -325,12 +330,20 @@ bare_label_shown() {
     for _ in $(seq 50); do grep -q "mapped" "$log" && break; sleep 0.1; done
     sleep 0.5
     note bare "shown $(probe settling "$log" "$launched" | awk '$1 == "shown" {print $2}')ms"
-    kill "$bare" "$bare_watcher" 2>/dev/null
-    wait "$bare" "$bare_watcher" 2>/dev/null
+    stop_processes "$bare" "$bare_watcher"
     rm -f "$log"
 }
 
 app= watcher= wm= xvfb=
-trap 'kill $app $watcher $wm 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+# What the program said, where the test ends in a failure: its window log goes to a file.
+said() {
+    local rc=$?
+    if ((rc != 0)) && [ -s "$XDG_RUNTIME_DIR/brivane.log" ]; then
+        echo "the program's log:"
+        grep -v '^brivane.window: ' "$XDG_RUNTIME_DIR/brivane.log" | tail -20
+        grep '^brivane.window: ' "$XDG_RUNTIME_DIR/brivane.log" | tail -20
+    fi
+}
+trap 'said; kill $app $watcher $wm 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 run "$5" "$6" "$7" "$8"
 exit $faults

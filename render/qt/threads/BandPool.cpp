@@ -3,6 +3,7 @@
 #include "render/qt/threads/BandPool.h"
 
 #include "render/AtomicWait.h"
+#include "render/qt/threads/RasterInternals.h"
 
 #include <QThread>
 
@@ -27,6 +28,9 @@ BandPool::BandPool() : BandPool(threadsToStart()) {}
 BandPool::BandPool(int threads)
     : m_rounds(std::make_unique<Round[]>(size_t(std::max(threads - 1, 0))))
 {
+    // One thread paints in one pass: Qt's fills too, wherever Qt lets them.
+    if (threads <= 1)
+        rasterinternals::keepQtPoolOut();
     m_workers.reserve(size_t(std::max(threads - 1, 0)));
     for (int part = 1; part < threads; ++part)
         m_workers.emplace_back([this, part] { work(part); });

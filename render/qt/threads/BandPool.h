@@ -19,7 +19,8 @@
 class BandPool
 {
 public:
-    // `threads` counts the calling thread: 1 starts none and paints in place.
+    // `threads` counts the calling thread: 1 starts none and paints in place, and asks Qt's
+    // raster engine to fill in place too (rasterinternals::keepQtPoolOut()).
     explicit BandPool(int threads);
     // As many as the machine gives this process (its affinity included), unless the
     // environment's BRIVANE_THREADS says how many (a benchmark's switch).

@@ -169,4 +169,11 @@ bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format)
     return target == format || (bandsTriedIn(target) && bandsTriedIn(format));
 }
 
+// Qt 6.8 reads only whether it is set, once (qthreadpool.cpp, QThreadPoolPrivate::qtGuiInstance).
+void keepQtPoolOut()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
+        qputenv("QT_NO_GUI_THREADPOOL", "1");
+}
+
 } // namespace rasterinternals

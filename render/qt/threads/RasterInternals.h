@@ -34,7 +34,9 @@ class QPainter;
 //     (`render_raster_internals`, aWidgetsSystemClip; `app_snapshots`, `app_xvfb_pixels`: the
 //     backing store's pixels against the reference pictures);
 //  9. a painter's pixels are in its image once end() returns (`render_paint_bands`: a run
-//     returns only then).
+//     returns only then);
+// 10. which fills Qt hands to a thread pool of its own, and the one switch that keeps it out
+//     (keepQtPoolOut(), below; `app_xvfb_one_thread` counts the threads on one core).
 namespace rasterinternals
 {
 
@@ -66,5 +68,18 @@ bool holdsOpaquePixelsAs(QImage::Format target, QImage::Format format);
 
 // For a test: held() answers false from now on, as with a Qt that does not do the above.
 void failForTesting();
+
+// Qt's raster engine hands a run of 96 spans or more that is not one opaque colour (a
+// translucent fill such as the keyboard's halo, a gradient, a texture) to a thread pool of
+// Qt's, in parts, from any thread not in that pool, and waits for them: the same pixels,
+// painted on Qt's threads; from a band's thread, a second pool on the same cores. It converts
+// and smoothly scales a large image there too. Qt 6.4 (Debian 12's, the static one for
+// Windows) uses the application's global pool, which starts a thread even at a largest count of
+// 0, and offers no switch; Qt 6.8 (Debian 13's) uses a pool of Qt Gui's own, and makes none
+// where QT_NO_GUI_THREADPOOL is set the first time Qt Gui asks for it. The web page's Qt has
+// no pool. Asks Qt to paint on the calling thread, where Qt has that switch: it takes if nothing
+// has converted, scaled or filled an image through Qt Gui yet (the window chooses its threads
+// before it paints). A switch the user set stands.
+void keepQtPoolOut();
 
 } // namespace rasterinternals
