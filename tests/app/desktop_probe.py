@@ -24,7 +24,7 @@
       creation on, the time first (seconds since the epoch):
         TIME created ID X Y WIDTH HEIGHT W H   a window of that title (again, if made anew),
                                                its frame's place and size, its own size
-        TIME mapped|unmapped client|frame
+        TIME mapped|unmapped client|frame      (a client's map: its own size then, W H, too)
         TIME reparented ID X Y WIDTH HEIGHT    into a frame (or back onto the root): its own
         TIME configure client|frame X Y WIDTH HEIGHT [synthetic]   on the screen
         TIME state|extents|wm_state VALUE...   _NET_WM_STATE, _NET_FRAME_EXTENTS, WM_STATE
@@ -180,7 +180,7 @@ def watch(title, ready_fd):
             own = window.get_geometry()
             say("created", hex(window.id), *on_screen(frame), own.width, own.height)
             if window.get_attributes().map_state != X.IsUnmapped:
-                say("mapped client")
+                say("mapped client", own.width, own.height)
         except Exception:
             pass
 
@@ -233,7 +233,10 @@ def watch(title, ready_fd):
         elif e.type in (X.MapNotify, X.UnmapNotify):
             what = "mapped" if e.type == X.MapNotify else "unmapped"
             if e.window.id == client.id and e.event.id == client.id:
-                say(what, "client")
+                # A map tells no size: the client's, read as the watcher hears of the map, is
+                # what was shown, whatever configures of it the watcher missed before.
+                size = client.get_geometry() if e.type == X.MapNotify else None
+                say(what, "client", *([size.width, size.height] if size else []))
             elif frame is not None and e.window.id == frame.id != client.id and e.event == root:
                 say(what, "frame")
 
@@ -269,8 +272,9 @@ def settling(log, launched):
             rect = words[2:6]
         elif words[:2] == ["configure", "client"] and shown is None:
             size = words[4:6]
-        elif words == ["mapped", "client"]:
+        elif words[:2] == ["mapped", "client"]:
             client_mapped = True
+            size = words[2:4] or size
         elif words == ["mapped", "frame"]:
             frame_mapped = True
         elif words == ["unmapped", "client"]:
