@@ -180,6 +180,8 @@ def watch(title, ready_fd):
             own = window.get_geometry()
             say("created", hex(window.id), *on_screen(frame), own.width, own.height)
             if window.get_attributes().map_state != X.IsUnmapped:
+                # Read again: it may have been resized since, and this is the size now shown.
+                own = window.get_geometry()
                 say("mapped client", own.width, own.height)
         except Exception:
             pass
