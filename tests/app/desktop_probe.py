@@ -34,7 +34,9 @@
       From such a log, up to its first phase: when the window was first shown (client and
       frame mapped), counted from LAUNCHED (seconds since the epoch), and every configure of
       the frame once shown, with its time from then; one line each, "shown MS X Y WIDTH
-      HEIGHT" first (the frame as it was shown), then "frame MS X Y WIDTH HEIGHT".
+      HEIGHT [W H]" first (the frame as it was shown, the client's size), then "frame MS X Y
+      WIDTH HEIGHT"; and every real configure of the client once shown, "client MS X Y W H"
+      (a window manager's synthetic ones left out).
   desktop_probe.py unpainted CONTROLS < CLIENT.ppm
       Counts the pixels of the client area (a binary PPM of it) that lie outside every
       control of CONTROLS (lines as above) and are not the window's back colour.
@@ -263,6 +265,10 @@ def settling(log, launched):
     shown, client_mapped, frame_mapped, framed = None, False, False, False
     client, rect, size = None, [], []
     for t, words in events:
+        # A window manager's synthetic configure tells the client where it stands, from what the
+        # window manager last knew, perhaps a size already gone: only a real one changes it.
+        if words[:2] == ["configure", "client"] and "synthetic" in words:
+            continue
         if words[0] == "created":
             client_mapped = frame_mapped = framed = False
             # Its own size as the watcher first read it: a resize before the watcher heard of
