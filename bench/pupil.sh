@@ -65,20 +65,13 @@ run_floor() { run_once "$bare" '^Bare fill$' ''; }
 run_variant() { run_once "$brivane" '^Brivane' "$1"; }
 results=$(mktemp)
 variant_rounds "$runs" "$results" "$@"
-python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
+python3 - "$(dirname "${BASH_SOURCE[0]}")" "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
 import statistics, sys
-path, screen, cores, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-by = {}
-for line in open(path):
-    f = line.split()
-    if len(f) == 6:
-        by.setdefault(f[1], {})[int(f[0])] = [float(x) for x in f[2:]]
+sys.path.insert(0, sys.argv[1])
+from variants import gains, load, quart
+path, screen, cores, names = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+by = load(path, 4)
 floor = by.get('floor', {})
-def quart(v):
-    if not v:
-        return float('nan'), float('nan'), float('nan')
-    q = statistics.quantiles(v, n=4) if len(v) > 1 else [v[0]] * 3
-    return q[0], statistics.median(v), q[2]
 print(f"== {screen}, cores {cores}, {len(floor)} rounds; floor: pointer median "
       f"{statistics.median(r[0] for r in floor.values()) / 1000:.2f} ms, missed "
       f"{statistics.median(r[2] for r in floor.values()):.0f}/120 and "
@@ -100,8 +93,7 @@ for name in names:
           f"{m8[1]:.0f}/240 ({m8[0]:.0f} to {m8[2]:.0f})")
 first = names[0]
 for name in names[1:]:
-    gains = [1 - ratios[first][r] / ratios[name][r] for r in ratios[name] if r in ratios[first]]
-    lo, mid, up = quart(gains)
+    lo, mid, up = quart(gains(ratios[first], ratios[name]))
     print(f"gain of {first} over {name}: median {mid * 100:5.1f} % (quartiles {lo * 100:.1f} to "
           f"{up * 100:.1f} %)")
 PY

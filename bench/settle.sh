@@ -46,36 +46,30 @@ run_floor() { python3 "$here/settle_once.py" '^Bare label$' "$bare"; }
 run_variant() { env $1 python3 "$here/settle_once.py" '^Brivane' "$brivane"; }
 results=$(mktemp)
 variant_rounds "$runs" "$results" "$@"
-python3 - "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
+python3 - "$here" "$results" "$screen" "$(taskset -pc $$ | sed 's/.*: //')" "${@%%:*}" <<'PY'
 import statistics, sys
-path, screen, cores, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-by = {}
-for line in open(path):
-    f = line.split()
-    if len(f) == 4:
-        by.setdefault(f[1], {})[int(f[0])] = [float(x) for x in f[2:]]
+sys.path.insert(0, sys.argv[1])
+from variants import gains, load, quart
+path, screen, cores, names = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+by = load(path, 2)
 floor = by.get('floor', {})
-def quart(v):
-    q = statistics.quantiles(v, n=4) if len(v) > 1 else [v[0]] * 3
-    return q[0], statistics.median(v), q[2]
 print(f"== {screen}, cores {cores}, {len(floor)} rounds; floor: start-up "
       f"{statistics.median(r[0] for r in floor.values()):.1f} ms, maximize "
       f"{statistics.median(r[1] for r in floor.values()):.1f} ms")
 ratios = {}
 for name in names:
     runs = by.get(name, {})
-    ratios[name] = {r: [v[i] / floor[r][i] for i in (0, 1)] for r, v in runs.items() if r in floor}
+    ratios[name] = [{r: v[i] / floor[r][i] for r, v in runs.items() if r in floor} for i in (0, 1)]
     parts = []
     for i, what in ((0, "start-up"), (1, "maximize")):
-        lo, mid, up = quart([x[i] for x in ratios[name].values()])
+        lo, mid, up = quart(ratios[name][i].values())
         ms = statistics.median(v[i] for v in runs.values())
         parts.append(f"{what} {mid:5.2f} x ({lo:.2f} to {up:.2f}; {ms:.1f} ms)")
     print(f"{name:12s} " + "  ".join(parts))
 first = names[0]
 for name in names[1:]:
     for i, what in ((0, "start-up"), (1, "maximize")):
-        gains = [1 - ratios[first][r][i] / ratios[name][r][i] for r in ratios[name] if r in ratios[first]]
-        lo, mid, up = quart(gains)
+        lo, mid, up = quart(gains(ratios[first][i], ratios[name][i]))
         print(f"gain of {first} over {name}, {what}: median {mid * 100:5.1f} % (quartiles "
               f"{lo * 100:.1f} to {up * 100:.1f} %)")
 PY
