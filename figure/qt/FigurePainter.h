@@ -17,9 +17,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
-#include <QTransform>
 
-#include <span>
 #include <vector>
 
 class QPainter;
@@ -53,7 +51,7 @@ public:
 
     // The same in steps, for a view painted on several threads: prepare() the frame on the
     // user-interface thread; paintFills() in bands of rows, each with its own index (below
-    // bands(), which setBands() raises); then, on the user-interface thread alone, the lines
+    // the count setBands() raises it to); then, on the user-interface thread alone, the lines
     // over the whole view, since Qt's quick path for wide lines cuts a line at the clip before
     // rasterising it, and a band's edge would move its antialiased pixels, and the names, whose
     // glyphs come from a font of that thread. The bands read the figure and write nothing
@@ -66,7 +64,6 @@ public:
     // The names, over the lines, on the thread that owns the face.
     void paintNames(QPainter& painter);
     void setBands(int bands);
-    int bands() const { return int(m_scratch.size()); }
 
     static QColor defaultInk() { return QColor(0, 0, 0); }
 

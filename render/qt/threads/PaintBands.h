@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <span>
 #include <vector>
 
 // Hands the figure's back colour and fills to a BandPool's threads, in bands of rows, straight
@@ -47,9 +46,8 @@ public:
     // whole device pixels, a clip of more than one rectangle, fewer than two bands.
     bool ready(QPainter& painter, const QRect& area);
     bool ready(QPainter& painter, const QRect& area, int bands);
-    // From ready() on: how many bands, each one's first device row, then the last one's end.
+    // From ready() on: how many bands.
     int count() const { return m_count; }
-    std::span<const int> bandEdges() const { return m_edges; }
 
     // Paints what ready() readied, in one run of the pool: band(bandPainter, index) for each
     // band, on whichever thread takes it next; returns once every band's painter has ended
